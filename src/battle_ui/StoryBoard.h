@@ -1,0 +1,29 @@
+#pragma once
+// The tutorial step machine: a singleton of its own that survives scene loads.
+#include <cstdint>
+
+#include "data/tables/TableEnums.h"
+#include "engine/Engine.h"
+
+#define eStoryBoardType_LIST(X) X(None, 0) X(Tutorial, 1)
+STARHOLD_ENUM(eStoryBoardType, eStoryBoardType_LIST)
+
+class StoryBoard : public engine::Component {
+  public:
+    using eStoryBoardType = ::eStoryBoardType;
+
+    // Tutorial while a tutorial board runs; the back key then goes to the tutorial.
+    static inline eStoryBoardType CurBoardType = eStoryBoardType::None;
+    static inline DLL_Datatables::eTutorialType tutoType{};
+    static inline int32_t CurStep = 0;
+
+    static StoryBoard* Instance();
+    // Advances the running tutorial by one step; nothing while no tutorial runs.
+    void Escape() {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static inline engine::Ref<StoryBoard> instance;
+};

@@ -1,0 +1,74 @@
+#include "data/tables/TableCells.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace starhold::tables {
+
+bool ParseCell(std::string_view text, int32_t& out) {
+    // Digits with an optional minus, nothing else: the invariant form the asset writes.
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (i == text.size() || text.size() - i > 10) return false;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+    }
+    if (text[0] == '-') value = -value;
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    out = static_cast<int32_t>(value);
+    return true;
+}
+
+bool ParseCell(std::string_view text, float& out) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    // Infinities and NaN are no balance values; they would poison every sum they enter.
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool ParseCell(std::string_view text, bool& out) {
+    if (text == "True") {
+        out = true;
+        return true;
+    }
+    if (text == "False") {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool ParseCell(std::string_view text, std::string& out) {
+    out.assign(text);
+    return true;
+}
+
+void AppendCell(std::string& out, int32_t value) {
+    char buf[16];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, ptr);
+}
+
+void AppendCell(std::string& out, float value) {
+    // Shortest text that reads back to the same float.
+    char buf[32];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, ptr);
+}
+
+void AppendCell(std::string& out, bool value) {
+    out += value ? "True" : "False";
+}
+
+void AppendCell(std::string& out, const std::string& value) {
+    out += value;
+}
+
+}  // namespace starhold::tables

@@ -1,0 +1,418 @@
+#include "data/tables/TableCheck.h"
+
+#include <map>
+#include <optional>
+#include <type_traits>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "data/tables/TableManager.h"
+#include "data/tables/TableSheets.h"
+
+namespace starhold::tables {
+namespace {
+
+using namespace DLL_Datatables;
+
+template <typename K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_enum_v<K>)
+        return engine::EnumName(key);
+    else if constexpr (std::is_arithmetic_v<K>)
+        return std::to_string(key);
+    else
+        return KeyText(key.first) + " level " + KeyText(key.second);
+}
+
+class Checker {
+  public:
+    explicit Checker(std::vector<std::string>& problems) : problems_(problems) {}
+
+    // A problem at a row of a sheet (rows count from 0; the file's line is the row + 2).
+    void Report(std::string_view container, std::string_view sheet, std::size_t row, std::string_view column,
+                const std::string& text) {
+        problems_.push_back(std::string(container) + "/" + std::string(sheet) + ".tsv:" +
+                            std::to_string(row + 2) + ": column " + std::string(column) + ": " + text);
+    }
+
+    // Every value of a column is a key of the target sheet; with `optional`, 0 and below mean none.
+    template <typename Row, typename Get, typename Key>
+    void Reference(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
+                   std::string_view column, Get get, const std::unordered_set<Key>& target,
+                   std::string_view targetSheet, bool optional) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Key key = get(rows[i]);
+            if constexpr (std::is_integral_v<Key>)
+                if (optional && key <= 0) continue;
+            if (!target.count(key))
+                Report(container, sheet, i, column,
+                       KeyText(key) + " names no " + std::string(targetSheet) + " row");
+        }
+    }
+
+    // Within each group (rows sharing a key, in sheet order), levels run first, first + 1, ...; with
+    // `from` set, the first level must be that value.
+    template <typename Row, typename GetKey, typename GetLevel>
+    void Levels(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
+                std::string_view column, GetKey key, GetLevel level, std::optional<int32_t> from) {
+        using Key = std::decay_t<decltype(key(rows[0]))>;
+        std::map<Key, int32_t> last;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Key k = key(rows[i]);
+            const int32_t lv = level(rows[i]);
+            auto it = last.find(k);
+            if (it == last.end()) {
+                if (from && lv != *from)
+                    Report(container, sheet, i, column,
+                           "group " + KeyText(k) + " starts at " + std::to_string(lv) + ", expected " +
+                               std::to_string(*from));
+                last.emplace(k, lv);
+                continue;
+            }
+            if (static_cast<int64_t>(lv) != static_cast<int64_t>(it->second) + 1)
+                Report(container, sheet, i, column,
+                       "group " + KeyText(k) + ": " + std::to_string(lv) + " follows " +
+                           std::to_string(it->second) + " (levels must be contiguous)");
+            it->second = lv;
+        }
+    }
+
+    // No two rows share the key: a lookup takes the first, so a later row would never be read.
+    template <typename Row, typename Get>
+    void Unique(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
+                std::string_view column, Get get) {
+        using Key = std::decay_t<decltype(get(rows[0]))>;
+        std::map<Key, std::size_t> first;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            auto [it, added] = first.emplace(get(rows[i]), i);
+            if (!added)
+                Report(container, sheet, i, column,
+                       KeyText(it->first) + " already appears at line " + std::to_string(it->second + 2));
+        }
+    }
+
+    // The rows of each group are drawn by weight: no negative weight, and a positive total.
+    template <typename Row, typename GetKey, typename GetWeight>
+    void Weights(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
+                 std::string_view column, GetKey key, GetWeight weight) {
+        using Key = std::decay_t<decltype(key(rows[0]))>;
+        std::map<Key, std::pair<float, std::size_t>> totals;  // total weight, first row
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float w = static_cast<float>(weight(rows[i]));
+            if (w < 0) Report(container, sheet, i, column, "negative weight " + std::to_string(w));
+            auto [it, added] = totals.emplace(key(rows[i]), std::make_pair(0.0f, i));
+            if (w > 0) it->second.first += w;
+        }
+        for (const auto& [k, total] : totals)
+            if (!(total.first > 0))
+                Report(container, sheet, total.second, column,
+                       "group " + KeyText(k) + " has no positive weight to draw from");
+    }
+
+  private:
+    std::vector<std::string>& problems_;
+};
+
+template <typename Row, typename Get>
+auto KeySet(const std::vector<Row>& rows, Get get) {
+    std::unordered_set<std::decay_t<decltype(get(rows[0]))>> keys;
+    for (const auto& row : rows) keys.insert(get(row));
+    return keys;
+}
+
+#define STARHOLD_FIELD(f) [](const auto& r) { return r.f; }
+
+}  // namespace
+
+std::vector<std::string> CheckTables(const TableManager& t) {
+    std::vector<std::string> problems;
+    Checker c(problems);
+
+    // Keys of the sheets that other rows name.
+    const auto fixReward = KeySet(t.Reward_DataTable.FixReward, STARHOLD_FIELD(FixRewardIDX));
+    const auto randomReward = KeySet(t.Reward_DataTable.RandomReward, STARHOLD_FIELD(RandomRewardIDX));
+    const auto randomFixReward =
+        KeySet(t.Reward_DataTable.RandomFixReward, STARHOLD_FIELD(RandomFixRewardIDX));
+    const auto items = KeySet(t.Item_DataTable.Item_Attribute, STARHOLD_FIELD(ItemType));
+    const auto chapters = KeySet(t.MainStage_DataTable.Chapter_Attribute, STARHOLD_FIELD(ChapterIDX));
+    const auto displayGroups =
+        KeySet(t.MainStage_DataTable.Chapter_MonsterDisplay, STARHOLD_FIELD(MonsterDisplayGroup));
+    const auto dungeons = KeySet(t.Dungeon_DataTable.Dungeon_Attribute, STARHOLD_FIELD(DungeonGroupType));
+    const auto patterns = KeySet(t.Pattern_DataTable.Pattern_Group, STARHOLD_FIELD(PatternGroupIDX));
+    const auto spawnGroups = KeySet(t.Pattern_DataTable.SpawnPoint_Group, STARHOLD_FIELD(SpawnPointGroupIDX));
+    const auto monsters = KeySet(t.Monster_DataTable.Monster, STARHOLD_FIELD(MonsterIDX));
+    const auto monsterGroups = KeySet(t.Monster_DataTable.MonsterGroup, STARHOLD_FIELD(MonsterGroupIDX));
+    const auto skills = KeySet(t.Skill_DataTable.Skill_Attribute, STARHOLD_FIELD(SkillIDX));
+    const auto effects = KeySet(t.Skill_DataTable.Skill_Effect, STARHOLD_FIELD(EffectIDX));
+    const auto bullets = KeySet(t.Skill_DataTable.Skill_Bullet, STARHOLD_FIELD(BulletIDX));
+    const auto passiveBullets =
+        KeySet(t.Skill_DataTable.Skill_PassiveBullet, STARHOLD_FIELD(PassiveBulletIDX));
+    const auto passives = KeySet(t.Skill_DataTable.Skill_Passive, STARHOLD_FIELD(PassiveIDX));
+    const auto specials = KeySet(t.Skill_DataTable.Skill_Special, STARHOLD_FIELD(SpecialSkillIDX));
+    const auto pickSkills = KeySet(t.PickSkill_DataTable.PickSkill_Attribute, STARHOLD_FIELD(PickSkillIDX));
+    const auto pickGroups = KeySet(t.PickSkill_DataTable.PickSkill_Group, STARHOLD_FIELD(PickSkillGroupIDX));
+    const auto equipSkills =
+        KeySet(t.EquipSkill_DataTable.EquipSkill_Attribute, STARHOLD_FIELD(EquipSkillIDX));
+    const auto equipment = KeySet(t.Equipment_DataTable.Equipment_Attribute, STARHOLD_FIELD(EquipmentType));
+    const auto costumes = KeySet(t.Costume_DataTable.Costume_Attribute, STARHOLD_FIELD(CostumeType));
+    const auto timeBoxes = KeySet(t.TimeBox_DataTable.TimeBox_Attribute, STARHOLD_FIELD(ItemType));
+    const auto buildings =
+        KeySet(t.MiningBuilding_DataTable.Building_Attribute, STARHOLD_FIELD(BuildingType));
+    const auto robots = KeySet(t.Robot_DataTable.Robot_Attribute, STARHOLD_FIELD(ItemType));
+    const auto iaps = KeySet(t.IAPList_DataTable.IapList, STARHOLD_FIELD(IapIdx));
+
+    constexpr bool kOptional = true, kRequired = false;
+#define STARHOLD_REF(Cont, Sheet, Col, Target, TargetSheet, Mode) \
+    c.Reference(#Cont, #Sheet, t.Cont.Sheet, #Col, STARHOLD_FIELD(Col), Target, TargetSheet, Mode)
+
+    // Rewards.
+    STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, FirstClearRewardIDX, fixReward, "FixReward",
+                 kOptional);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, ClearReward, randomFixReward, "RandomFixReward",
+                 kOptional);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, ClearFailReward, randomFixReward, "RandomFixReward",
+                 kOptional);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Wave, ClearReward, randomFixReward, "RandomFixReward",
+                 kOptional);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Stage, FirstClearRewardIDX, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Stage, ClearReward, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Shop_DataTable, Dollar_Shop, FixRewardIDX, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Shop_DataTable, NormalCashPackage_Shop, RewardIdx, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Mission_DataTable, DailyQuest, FixRewardIDX, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Mission_DataTable, Achievements, FixRewardIDX, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Pass_DataTable, MissionPass, FreeRewardIdx, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Pass_DataTable, MissionPass, PriceRewardIdx, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Pass_DataTable, ChapterPass, FreeRewardIdx, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Pass_DataTable, ChapterPass, PriceRewardIdx, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(Attendance_DataTable, Attendance_Attribute, FixRewardIDX, fixReward, "FixReward", kOptional);
+    STARHOLD_REF(ChargeReward_DataTable, ChargeReward_Chapter, RandomRewardIDX1, randomReward, "RandomReward",
+                 kOptional);
+    STARHOLD_REF(ChargeReward_DataTable, ChargeReward_Chapter, RandomRewardIDX2, randomReward, "RandomReward",
+                 kOptional);
+    STARHOLD_REF(Draw_DataTable, Draw_GroupRate, RandomFixRewardIDX, randomFixReward, "RandomFixReward",
+                 kOptional);
+    STARHOLD_REF(TimeBox_DataTable, TimeBox_RewardGroup, RandomFixRewardIDX, randomFixReward,
+                 "RandomFixReward", kOptional);
+    STARHOLD_REF(Robot_DataTable, Robot_Draw, RandomFixRewardIDX, randomFixReward, "RandomFixReward",
+                 kOptional);
+
+    // Items granted, priced or started have an item row (their icon, name and crediting).
+    auto itemRef = [&](auto container, auto sheet, const auto& rows, std::string_view column, auto get) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const eItemType it = get(rows[i]);
+            if (it != eItemType::IT_None && !items.count(it))
+                c.Report(container, sheet, i, column, engine::EnumName(it) + " has no Item_Attribute row");
+        }
+    };
+    itemRef("Reward_DataTable", "FixReward", t.Reward_DataTable.FixReward, "ItemType",
+            STARHOLD_FIELD(ItemType));
+    itemRef("Reward_DataTable", "RandomReward", t.Reward_DataTable.RandomReward, "ItemType",
+            STARHOLD_FIELD(ItemType));
+    itemRef("Reward_DataTable", "RandomFixReward", t.Reward_DataTable.RandomFixReward, "ItemType",
+            STARHOLD_FIELD(ItemType));
+    itemRef("Init_DataTable", "Init_Item", t.Init_DataTable.Init_Item, "ItemType", STARHOLD_FIELD(ItemType));
+    itemRef("Draw_DataTable", "Draw_Buy", t.Draw_DataTable.Draw_Buy, "NeedItemType",
+            STARHOLD_FIELD(NeedItemType));
+
+    // Battle.
+    STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, MonsterDisplayGroup, displayGroups,
+                 "Chapter_MonsterDisplay", kOptional);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, PickSkillGroupIDX, pickGroups, "PickSkill_Group",
+                 kRequired);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Wave, ChapterIDX, chapters, "Chapter_Attribute", kRequired);
+    STARHOLD_REF(MainStage_DataTable, Chapter_Wave, PatternGroupIDX, patterns, "Pattern_Group", kRequired);
+    STARHOLD_REF(MainStage_DataTable, Chapter_MonsterDisplay, MonsterIDX, monsters, "Monster", kRequired);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Attribute, PickSkillGroupIDX, pickGroups, "PickSkill_Group",
+                 kRequired);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Stage, DungeonGroupType, dungeons, "Dungeon_Attribute",
+                 kRequired);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Wave, DungeonGroupType, dungeons, "Dungeon_Attribute", kRequired);
+    STARHOLD_REF(Dungeon_DataTable, Dungeon_Wave, PatternGroupIDX, patterns, "Pattern_Group", kRequired);
+    STARHOLD_REF(Pattern_DataTable, Pattern_Group, SpawnPointGroupIDX, spawnGroups, "SpawnPoint_Group",
+                 kRequired);
+    STARHOLD_REF(Pattern_DataTable, Pattern_Group, MonsterGroupIDX, monsterGroups, "MonsterGroup", kRequired);
+    STARHOLD_REF(Monster_DataTable, MonsterGroup, MonsterIDX, monsters, "Monster", kRequired);
+    STARHOLD_REF(DropSkill_DataTable, DropSkill_Attribute, SkillIDX, skills, "Skill_Attribute", kRequired);
+
+    // Skills and pick skills.
+    STARHOLD_REF(Skill_DataTable, Skill_Attribute, BulletIDX, bullets, "Skill_Bullet", kOptional);
+    STARHOLD_REF(Skill_DataTable, Skill_Attribute, PassiveBulletIDX, passiveBullets, "Skill_PassiveBullet",
+                 kOptional);
+    STARHOLD_REF(Skill_DataTable, Skill_Attribute, PassiveIDX, passives, "Skill_Passive", kOptional);
+    STARHOLD_REF(Skill_DataTable, Skill_Attribute, SpecialSkillIDX, specials, "Skill_Special", kOptional);
+    STARHOLD_REF(Skill_DataTable, Skill_Attribute, EffectIDX, effects, "Skill_Effect", kOptional);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Lv, PickSkillIDX, pickSkills, "PickSkill_Attribute",
+                 kRequired);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Lv, SkillIDX, skills, "Skill_Attribute", kRequired);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Group, PickSkillIDX, pickSkills, "PickSkill_Attribute",
+                 kRequired);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Combine, MainPickSkill_IDX, pickSkills, "PickSkill_Attribute",
+                 kRequired);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Combine, SubPickSkill_IDX, pickSkills, "PickSkill_Attribute",
+                 kRequired);
+    STARHOLD_REF(PickSkill_DataTable, PickSkill_Combine, CombinePickSkill_IDX, pickSkills,
+                 "PickSkill_Attribute", kRequired);
+    STARHOLD_REF(ResearchPickSkill_DataTable, ResearchPickSkill_List, PickSkillIDX, pickSkills,
+                 "PickSkill_Attribute", kRequired);
+    STARHOLD_REF(ResearchPickSkill_DataTable, ResearchPickSkill_List, EvolutionPickSkillIDX, pickSkills,
+                 "PickSkill_Attribute", kOptional);
+    STARHOLD_REF(ResearchPickSkill_DataTable, ResearchPickSkill_LevelUp, PickSkillIDX, pickSkills,
+                 "PickSkill_Attribute", kRequired);
+    STARHOLD_REF(ResearchPickSkill_DataTable, ResearchPickSkill_Display, PickSkillIDX, pickSkills,
+                 "PickSkill_Attribute", kRequired);
+    STARHOLD_REF(ResearchPickSkill_DataTable, ResearchPickSkill_MainDisplay, PickSkillIDX, pickSkills,
+                 "PickSkill_Attribute", kRequired);
+
+    // Equipment, costumes, equip skills.
+    STARHOLD_REF(Equipment_DataTable, Equipment_Status, EquipmentType, equipment, "Equipment_Attribute",
+                 kRequired);
+    STARHOLD_REF(Equipment_DataTable, Equipment_CostumeMapping, EquipmentType, equipment,
+                 "Equipment_Attribute", kRequired);
+    STARHOLD_REF(Costume_DataTable, Costume_Effect, CostumeType, costumes, "Costume_Attribute", kRequired);
+    STARHOLD_REF(Costume_DataTable, Costume_Status, CostumeType, costumes, "Costume_Attribute", kRequired);
+    STARHOLD_REF(Costume_DataTable, Costume_Status, EquipSkillIDX, equipSkills, "EquipSkill_Attribute",
+                 kOptional);
+    STARHOLD_REF(EquipSkill_DataTable, EquipSkill_Lv, EquipSkillIDX, equipSkills, "EquipSkill_Attribute",
+                 kRequired);
+    STARHOLD_REF(EquipSkill_DataTable, EquipSkill_Lv, SkillIDX, skills, "Skill_Attribute", kRequired);
+
+    // Shop, boxes, mining.
+    STARHOLD_REF(Shop_DataTable, Dia_Shop, IapIdx, iaps, "IapList", kRequired);
+    STARHOLD_REF(Shop_DataTable, NormalCashPackage_Shop, IapIdx, iaps, "IapList", kRequired);
+    STARHOLD_REF(Shop_DataTable, Pass_Shop, IapIdx, iaps, "IapList", kRequired);
+    STARHOLD_REF(TimeBox_DataTable, TimeBox_RewardGroup, ItemType, timeBoxes, "TimeBox_Attribute", kRequired);
+    STARHOLD_REF(MiningBuilding_DataTable, Building_Lv, BuildingType, buildings, "Building_Attribute",
+                 kRequired);
+    STARHOLD_REF(MiningBuilding_DataTable, Building_Ability, BuildingType, buildings, "Building_Attribute",
+                 kRequired);
+    STARHOLD_REF(Robot_DataTable, Robot_Merge, ItemType, robots, "Robot_Attribute", kRequired);
+    STARHOLD_REF(Robot_DataTable, Robot_MergePoint, ItemType, robots, "Robot_Attribute", kRequired);
+#undef STARHOLD_REF
+
+    // Level rows, contiguous within their group; where a position is the level, from 0.
+    const std::optional<int32_t> kFromZero = 0, kFromOne = 1, kAnyStart;
+    auto one = [](const auto&) { return 0; };
+#define STARHOLD_LEVELS(Cont, Sheet, KeyCol, LevelCol, From) \
+    c.Levels(#Cont, #Sheet, t.Cont.Sheet, #LevelCol, STARHOLD_FIELD(KeyCol), STARHOLD_FIELD(LevelCol), From)
+#define STARHOLD_LEVELS1(Cont, Sheet, LevelCol, From) \
+    c.Levels(#Cont, #Sheet, t.Cont.Sheet, #LevelCol, one, STARHOLD_FIELD(LevelCol), From)
+    STARHOLD_LEVELS(Tower_DataTable, Ability_Upgrade, AbilityType, Lv, kFromZero);
+    STARHOLD_LEVELS(Tower_DataTable, Ability_CoinUpgrage, CoinUpgradeIDX, Lv, kFromZero);
+    STARHOLD_LEVELS(ResearchPickSkill_DataTable, ResearchPickSkill_LevelUp, PickSkillIDX, Level, kFromZero);
+    STARHOLD_LEVELS1(ResearchPickSkill_DataTable, ResearchPickSkill_Upgrade, SkillLV, kAnyStart);
+    STARHOLD_LEVELS(PickSkill_DataTable, PickSkill_Lv, PickSkillIDX, SkillLv, kAnyStart);
+    STARHOLD_LEVELS1(PickSkill_DataTable, PickSkill_TowerLv, TowerLv, kAnyStart);
+    STARHOLD_LEVELS(Equipment_DataTable, Equipment_Lvup, RarityType, Lv, kAnyStart);
+    STARHOLD_LEVELS(Equipment_DataTable, Equipment_Status, EquipmentType, Lv, kAnyStart);
+    STARHOLD_LEVELS(Costume_DataTable, Costume_Lvup, RarityType, Lv, kAnyStart);
+    STARHOLD_LEVELS(Costume_DataTable, Costume_Status, CostumeType, Lv, kAnyStart);
+    STARHOLD_LEVELS(MainStage_DataTable, Chapter_Wave, ChapterIDX, Wave, kFromOne);
+    STARHOLD_LEVELS(Dungeon_DataTable, Dungeon_Stage, DungeonGroupType, Stage, kFromOne);
+    STARHOLD_LEVELS(Dungeon_DataTable, Dungeon_Wave, DungeonGroupType, Wave, kFromOne);
+    STARHOLD_LEVELS(MiningBuilding_DataTable, Building_Lv, BuildingType, BuildingLv, kAnyStart);
+    STARHOLD_LEVELS(MiningBuilding_DataTable, Building_Ability, BuildingType, BuildingLv, kAnyStart);
+    STARHOLD_LEVELS(Draw_DataTable, Draw_Lv, DrawType, DrawLv, kAnyStart);
+    STARHOLD_LEVELS(Mission_DataTable, Achievements, UserActionType, AchievementStep, kAnyStart);
+    STARHOLD_LEVELS1(Pass_DataTable, MissionPass, MissionPassStepIDX, kAnyStart);
+    STARHOLD_LEVELS1(Pass_DataTable, ChapterPass, Step, kAnyStart);
+    STARHOLD_LEVELS(Attendance_DataTable, Attendance_Attribute, AttendanceType, AttendanceDay, kFromOne);
+#undef STARHOLD_LEVELS
+#undef STARHOLD_LEVELS1
+
+    // A chapter's waves are 1 .. MaxWave.
+    {
+        std::unordered_map<int32_t, int32_t> waveCount;
+        for (const auto& w : t.MainStage_DataTable.Chapter_Wave) ++waveCount[w.ChapterIDX];
+        const auto& rows = t.MainStage_DataTable.Chapter_Attribute;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int32_t n = waveCount.count(rows[i].ChapterIDX) ? waveCount[rows[i].ChapterIDX] : 0;
+            if (n != rows[i].MaxWave)
+                c.Report("MainStage_DataTable", "Chapter_Attribute", i, "MaxWave",
+                         "chapter " + std::to_string(rows[i].ChapterIDX) + " has MaxWave " +
+                             std::to_string(rows[i].MaxWave) + " but " + std::to_string(n) +
+                             " Chapter_Wave rows");
+        }
+    }
+
+    // Weighted groups that queries draw from.
+    c.Weights("Reward_DataTable", "RandomFixReward", t.Reward_DataTable.RandomFixReward, "Rate",
+              STARHOLD_FIELD(RandomFixRewardIDX), STARHOLD_FIELD(Rate));
+    c.Weights(
+        "Draw_DataTable", "Draw_GroupRate", t.Draw_DataTable.Draw_GroupRate, "DrawGroupRate",
+        [](const auto& r) { return std::make_pair(r.DrawType, r.DrawLv); }, STARHOLD_FIELD(DrawGroupRate));
+    c.Weights("Robot_DataTable", "Robot_Merge", t.Robot_DataTable.Robot_Merge, "DrawGroupRate",
+              STARHOLD_FIELD(CompositePoint), STARHOLD_FIELD(DrawGroupRate));
+    c.Weights("DropSkill_DataTable", "DropSkill_Attribute", t.DropSkill_DataTable.DropSkill_Attribute,
+              "DropRate", one, STARHOLD_FIELD(DropRate));
+    {
+        // Every draw level has rarity groups to draw from.
+        std::set<std::pair<eDrawType, int32_t>> groups;
+        for (const auto& g : t.Draw_DataTable.Draw_GroupRate) groups.emplace(g.DrawType, g.DrawLv);
+        const auto& rows = t.Draw_DataTable.Draw_Lv;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!groups.count({rows[i].DrawType, rows[i].DrawLv}))
+                c.Report("Draw_DataTable", "Draw_Lv", i, "DrawLv",
+                         engine::EnumName(rows[i].DrawType) + " level " + std::to_string(rows[i].DrawLv) +
+                             " has no Draw_GroupRate rows");
+    }
+
+    // Keys that a lookup takes the first row of.
+#define STARHOLD_UNIQUE(Cont, Sheet, Col) c.Unique(#Cont, #Sheet, t.Cont.Sheet, #Col, STARHOLD_FIELD(Col))
+    STARHOLD_UNIQUE(Tower_DataTable, Ability_Attribute, AbilityType);
+    STARHOLD_UNIQUE(ChargeReward_DataTable, ChargeReward_Chapter, MaxClearChapeter);
+    STARHOLD_UNIQUE(Item_DataTable, Item_Attribute, ItemType);
+    STARHOLD_UNIQUE(MainStage_DataTable, Chapter_Attribute, ChapterIDX);
+    STARHOLD_UNIQUE(Dungeon_DataTable, Dungeon_Attribute, DungeonGroupType);
+    STARHOLD_UNIQUE(Monster_DataTable, Monster, MonsterIDX);
+    STARHOLD_UNIQUE(Skill_DataTable, Skill_Attribute, SkillIDX);
+    STARHOLD_UNIQUE(Skill_DataTable, Skill_Bullet, BulletIDX);
+    STARHOLD_UNIQUE(Skill_DataTable, Skill_PassiveBullet, PassiveBulletIDX);
+    STARHOLD_UNIQUE(Skill_DataTable, Skill_Special, SpecialSkillIDX);
+    STARHOLD_UNIQUE(PickSkill_DataTable, PickSkill_Attribute, PickSkillIDX);
+    STARHOLD_UNIQUE(Equipment_DataTable, Equipment_Attribute, EquipmentType);
+    STARHOLD_UNIQUE(Costume_DataTable, Costume_Attribute, CostumeType);
+    STARHOLD_UNIQUE(TimeBox_DataTable, TimeBox_Attribute, ItemType);
+    STARHOLD_UNIQUE(MiningBuilding_DataTable, Building_Attribute, BuildingType);
+    STARHOLD_UNIQUE(Robot_DataTable, Robot_Attribute, ItemType);
+    STARHOLD_UNIQUE(SecondFinance_DataTable, SecondFinance_Attribute, ItemType);
+    STARHOLD_UNIQUE(Ads_DataTable, Ads_Attribute, AdsType);
+    STARHOLD_UNIQUE(IAPList_DataTable, IapList, IapIdx);
+#undef STARHOLD_UNIQUE
+
+    // Tutorial steps are positions from 0; a negative step number would belong to no step set.
+    {
+        const auto& rows = t.Tutorial_DataTable.TutorialStepList;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].StepIdx < 0)
+                c.Report("Tutorial_DataTable", "TutorialStepList", i, "StepIdx",
+                         "negative step number " + std::to_string(rows[i].StepIdx));
+    }
+    return problems;
+}
+
+TableCheckResult RunTableCheck(const std::string& directory) {
+    TableCheckResult result;
+    TableManager::LoadResult loaded = TableManager::Load(directory);
+    if (!loaded.ok()) {
+        result.exitCode = 1;
+        result.lines.push_back(loaded.error);
+        return result;
+    }
+    result.lines = CheckTables(*loaded.tables);
+    try {
+        loaded.tables->OnOptimize();
+    } catch (const DLL_Datatables::TablePrepareError& e) {
+        result.lines.push_back("preparation: " + std::string(e.what()));
+    }
+    if (!result.lines.empty()) {
+        result.exitCode = 1;
+        return result;
+    }
+    result.lines.push_back("tablecheck: " + directory + ": " + std::to_string(ContainerCount()) +
+                           " containers, " + std::to_string(Sheets().size()) + " sheets, " +
+                           std::to_string(loaded.tables->TotalRowCount()) + " rows, no problems");
+    return result;
+}
+
+}  // namespace starhold::tables

@@ -1,0 +1,111 @@
+#pragma once
+// The read-only table asset: 31 containers, one list of rows per sheet, loaded once and shared.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "data/tables/cAds_DataTable.h"
+#include "data/tables/cAttendance_DataTable.h"
+#include "data/tables/cChargeReward_DataTable.h"
+#include "data/tables/cCostume_DataTable.h"
+#include "data/tables/cDraw_DataTable.h"
+#include "data/tables/cDropSkill_DataTable.h"
+#include "data/tables/cDungeon_DataTable.h"
+#include "data/tables/cEffect_DisplayDataTable.h"
+#include "data/tables/cEquipSkill_DataTable.h"
+#include "data/tables/cEquipment_DataTable.h"
+#include "data/tables/cGameOption_DataTable.h"
+#include "data/tables/cIAPList_DataTable.h"
+#include "data/tables/cInit_DataTable.h"
+#include "data/tables/cItem_DataTable.h"
+#include "data/tables/cMainStage_DataTable.h"
+#include "data/tables/cMiningBuilding_DataTable.h"
+#include "data/tables/cMission_DataTable.h"
+#include "data/tables/cMonster_DataTable.h"
+#include "data/tables/cOre_DataTable.h"
+#include "data/tables/cPass_DataTable.h"
+#include "data/tables/cPattern_DataTable.h"
+#include "data/tables/cPickSkill_DataTable.h"
+#include "data/tables/cResearchPickSkill_DataTable.h"
+#include "data/tables/cReward_DataTable.h"
+#include "data/tables/cRobot_DataTable.h"
+#include "data/tables/cSecondFinance_DataTable.h"
+#include "data/tables/cShop_DataTable.h"
+#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/cTimeBox_DataTable.h"
+#include "data/tables/cTower_DataTable.h"
+#include "data/tables/cTutorial_DataTable.h"
+
+// Every container field in its fixed order.
+#define STARHOLD_TABLE_CONTAINERS(X) \
+    X(Ads_DataTable)                 \
+    X(Attendance_DataTable)          \
+    X(ChargeReward_DataTable)        \
+    X(Costume_DataTable)             \
+    X(Draw_DataTable)                \
+    X(DropSkill_DataTable)           \
+    X(Dungeon_DataTable)             \
+    X(Effect_DisplayDataTable)       \
+    X(Equipment_DataTable)           \
+    X(EquipSkill_DataTable)          \
+    X(GameOption_DataTable)          \
+    X(IAPList_DataTable)             \
+    X(Init_DataTable)                \
+    X(Item_DataTable)                \
+    X(MainStage_DataTable)           \
+    X(MiningBuilding_DataTable)      \
+    X(Mission_DataTable)             \
+    X(Monster_DataTable)             \
+    X(Ore_DataTable)                 \
+    X(Pass_DataTable)                \
+    X(Pattern_DataTable)             \
+    X(PickSkill_DataTable)           \
+    X(ResearchPickSkill_DataTable)   \
+    X(Reward_DataTable)              \
+    X(Robot_DataTable)               \
+    X(SecondFinance_DataTable)       \
+    X(Shop_DataTable)                \
+    X(Skill_DataTable)               \
+    X(TimeBox_DataTable)             \
+    X(Tower_DataTable)               \
+    X(Tutorial_DataTable)
+
+class TableManager {
+  public:
+#define STARHOLD_TABLE_CONTAINER_FIELD_(Name) DLL_Datatables::c##Name Name;
+    STARHOLD_TABLE_CONTAINERS(STARHOLD_TABLE_CONTAINER_FIELD_)
+#undef STARHOLD_TABLE_CONTAINER_FIELD_
+
+    TableManager() = default;
+    // Lookups point into the sheets, so a copy would point into the original.
+    TableManager(const TableManager&) = delete;
+    TableManager& operator=(const TableManager&) = delete;
+
+    // The shared asset, loaded from AssetDirectory() on first use; none when it does not load (the
+    // reason is LastLoadError()). A failed load is tried again at the next call.
+    static TableManager* Instance();
+    // The preparation step run at every title load: rebuilds the derived lookups of the ChargeReward,
+    // Mission, ResearchPickSkill, Tower and Tutorial containers, in that order. Throws
+    // DLL_Datatables::TablePrepareError when a lookup cannot be built.
+    void OnOptimize();
+
+    struct LoadResult {
+        std::unique_ptr<TableManager> tables;  // none on failure
+        std::string error;                     // one line naming file, line and column
+        bool ok() const { return tables != nullptr; }
+    };
+    // Reads every sheet file under the directory (<dir>/<Container>/<Sheet>.tsv); stops at the first
+    // problem. Lookups are left empty until OnOptimize.
+    static LoadResult Load(const std::string& directory);
+
+    // The folder Instance() loads from: STARHOLD_ASSET_DIR "/tables" unless set otherwise.
+    static const std::string& AssetDirectory();
+    static void SetAssetDirectory(std::string directory);
+    static const std::string& LastLoadError();
+    // Test hooks: replace or drop the cached asset.
+    static void SetInstance(std::unique_ptr<TableManager> tables);
+    static void ResetInstance();
+
+    // Rows in all sheets.
+    std::size_t TotalRowCount() const;
+};

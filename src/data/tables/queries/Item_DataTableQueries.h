@@ -1,0 +1,10 @@
+#pragma once
+// Queries of the item table.
+#include "data/tables/cItem_DataTable.h"
+
+namespace DLL_Datatables {
+
+// The first Item_Attribute row of the item type, or nullptr.
+const cItem_Attribute* GetItemAttribute(const cItem_DataTable& table, eItemType iT);
+
+}  // namespace DLL_Datatables

@@ -1,0 +1,17 @@
+#pragma once
+// Every table query, for callers that use several containers.
+#include "data/tables/queries/ChargeReward_DataTableQueries.h"
+#include "data/tables/queries/Draw_DataTableQueries.h"
+#include "data/tables/queries/DropSkill_DataTableQueries.h"
+#include "data/tables/queries/Equipment_DataTableQueries.h"
+#include "data/tables/queries/Item_DataTableQueries.h"
+#include "data/tables/queries/MiningBuilding_DataTableQueries.h"
+#include "data/tables/queries/Mission_DataTableQueries.h"
+#include "data/tables/queries/Pattern_DataTableQueries.h"
+#include "data/tables/queries/PickSkill_DataTableQueries.h"
+#include "data/tables/queries/ResearchPickSkill_DataTableQueries.h"
+#include "data/tables/queries/Reward_DataTableQueries.h"
+#include "data/tables/queries/Robot_DataTableQueries.h"
+#include "data/tables/queries/Tower_DataTableQueries.h"
+#include "data/tables/queries/Tutorial_DataTableQueries.h"
+#include "data/tables/queries/WeightedPick.h"

@@ -1,0 +1,76 @@
+#pragma once
+// Trigger volumes: a box or a sphere placed by the object's transform (position, rotation and lossy
+// scale), with centre, size and radius that may change at any time. Overlaps are reported through
+// ITriggerListener (see Physics.h) at each physics step.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/PhysicsGeometry.h"
+
+namespace engine {
+
+class Rigidbody;
+class ITriggerListener;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    // Reports enter and exit instead of blocking (only triggers exist in this layer's contacts).
+    bool isTrigger = false;
+
+    // The shape in world space at the transform's current placement.
+    virtual physics::Shape WorldShape() const = 0;
+    // World-space bounds at the current placement.
+    physics::Aabb WorldBounds() const { return WorldShape().Bounds(); }
+    // The body moving this collider: one on its own object or on an ancestor.
+    Rigidbody* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    explicit Collider(bool sphere);
+    Collider(const Collider& other);
+
+private:
+    friend class PhysicsWorld;
+    struct Listener {
+        Component* component;
+        ITriggerListener* listener;
+    };
+    // The object's trigger listeners, found again whenever its component list has changed.
+    const std::vector<Listener>& Listeners();
+
+    std::vector<Ref<Component>> seen_;
+    std::vector<Listener> listeners_;
+    uint64_t serial_ = 0;       // creation order: decides the order of trigger reports
+    uint32_t slot_ = 0;         // index in the physics world's table
+    uint32_t generation_ = 0;   // moves at each enable and disable, so a re-armed pair enters again
+    bool freshPlacement_ = true;  // the next step starts its sweep where the collider is
+    bool sphere_ = false;         // a SphereCollider (placed without a virtual call)
+};
+
+class BoxCollider final : public Collider {
+public:
+    BoxCollider() : Collider(false) {}
+
+    Vector3 center;
+    Vector3 size = Vector3::one();
+
+    physics::Shape WorldShape() const override;
+};
+
+class SphereCollider final : public Collider {
+public:
+    SphereCollider() : Collider(true) {}
+
+    Vector3 center;
+    float radius = 0.5f;
+
+    physics::Shape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The command line of the starhold binary, parsed without side effects.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A local date-time given with --clock; without an offset the machine's local offset applies.
+struct AppClockStart {
+    int32_t year = 1;
+    int32_t month = 1;
+    int32_t day = 1;
+    int32_t hour = 0;
+    int32_t minute = 0;
+    int32_t second = 0;
+    int32_t millisecond = 0;
+    std::optional<int32_t> offsetMinutes;
+};
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    double step = 1.0 / 60.0;
+    bool stepGiven = false;
+    std::optional<AppClockStart> clock;
+    std::optional<uint32_t> seed;
+};
+
+struct AppOptionsResult {
+    std::optional<AppOptions> options;  // none on error
+    std::string error;                  // one line naming the option, when options is none
+};
+
+// argv without the program name. Accepts "--name value" and "--name=value".
+AppOptionsResult ParseAppOptions(std::span<const std::string> args);
+AppOptionsResult ParseAppOptions(int argc, const char* const* argv);
+
+// "1/60", "0.02", "1e-2": a positive finite number of seconds.
+std::optional<double> ParseStepSeconds(std::string_view text);
+// "2026-12-18", "2026-12-18T02:03:04", "2026-12-18T02:03:04.5+09:00", "...Z".
+std::optional<AppClockStart> ParseClockStart(std::string_view text);
+
+// The --help text.
+std::string AppUsage();

@@ -1,0 +1,3 @@
+#include "framework/PlayerManager.h"
+
+void PlayerManager::InitManager() {}

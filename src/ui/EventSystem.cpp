@@ -1,0 +1,343 @@
+#include "ui/EventSystem.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/Frame.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "ui/Driver.h"
+
+namespace engine::ui {
+
+float EventSystem::dragThreshold = 5.0f;
+
+namespace {
+
+struct TouchState {
+    bool down = false;
+    Ref<GameObject> pressed;
+    Ref<UICamera> camera;
+    Vector2 start;
+    Vector2 last;
+    bool dragging = false;
+};
+
+struct SystemState {
+    bool installed = false;
+    TouchState touch;
+    Vector2 position;
+    std::vector<Ref<StepComponent>> steppers;
+};
+
+SystemState& State() {
+    static SystemState s;
+    return s;
+}
+
+void Collect(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
+}
+
+std::unordered_map<const GameObject*, int> OrderMap() {
+    std::vector<GameObject*> all;
+    for (GameObject* r : EventSystem::Roots()) Collect(r, all);
+    std::unordered_map<const GameObject*, int> order;
+    for (size_t i = 0; i < all.size(); ++i) order[all[i]] = static_cast<int>(i);
+    return order;
+}
+
+int PanelDepth(const GameObject* go) {
+    Panel* p = Panel::For(go->transform());
+    return p ? p->depth : 0;
+}
+
+// A collider without a widget of its own takes the depth of the highest widget below it.
+int ColliderDepth(const GameObject* go) {
+    if (Widget* w = go->GetComponent<Widget>()) return w->depth;
+    bool any = false;
+    int best = 0;
+    for (Widget* w : go->GetComponentsInChildren<Widget>()) {
+        if (!any || w->depth > best) best = w->depth;
+        any = true;
+    }
+    return best;
+}
+
+std::vector<TouchReceiver*> ReceiversOf(GameObject* go) {
+    std::vector<TouchReceiver*> out;
+    if (!go) return out;
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->ComponentAt(i);
+        if (!c->enabled() || c->IsDestroyed()) continue;
+        if (auto* r = dynamic_cast<TouchReceiver*>(c)) out.push_back(r);
+    }
+    return out;
+}
+
+// Calls each receiver of the object, skipping any destroyed by an earlier one.
+template <typename F>
+void Send(GameObject* go, F&& f) {
+    if (!go) return;
+    std::vector<Ref<Component>> refs;
+    for (TouchReceiver* r : ReceiversOf(go)) refs.emplace_back(dynamic_cast<Component*>(r));
+    for (const Ref<Component>& ref : refs) {
+        Component* c = ref.Get();
+        if (!c || !c->enabled()) continue;
+        f(*dynamic_cast<TouchReceiver*>(c));
+    }
+}
+
+Rect ScreenRectOf(const UICamera* cam, const std::array<Vector3, 4>& corners) {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        Vector2 s = cam->WorldToScreen(corners[i]);
+        if (i == 0 || s.x < x0) x0 = s.x;
+        if (i == 0 || s.x > x1) x1 = s.x;
+        if (i == 0 || s.y < y0) y0 = s.y;
+        if (i == 0 || s.y > y1) y1 = s.y;
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 < x0) x1 = x0;
+    if (y1 < y0) y1 = y0;
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+}  // namespace
+
+void EventSystem::Install() {
+    SystemState& s = State();
+    if (s.installed) return;
+    s.installed = true;
+    Input::AddTouchListener(&EventSystem::Deliver);
+    Frame::AddPhaseHandler(FramePhase::UiStep, [] { Step(Time::unscaledDeltaTime(), Time::deltaTime()); });
+    Engine::AddResetHook([] {
+        SystemState& st = State();
+        st.touch = TouchState{};
+        st.steppers.clear();
+        st.position = Vector2::zero();
+        Driver::ResetState();
+    });
+}
+
+std::vector<GameObject*> EventSystem::Roots() {
+    std::vector<GameObject*> roots;
+    for (const auto& go : detail::AllObjects()) {
+        if (go->IsDestroyed() || go->transform()->parent()) continue;
+        if (detail::World::SceneOf(go.get()) == detail::World::kTemplateScene) continue;
+        roots.push_back(go.get());
+    }
+    return roots;
+}
+
+int EventSystem::HierarchyOrder(const GameObject* go) {
+    auto order = OrderMap();
+    auto it = order.find(go);
+    return it == order.end() ? -1 : it->second;
+}
+
+std::optional<HitInfo> EventSystem::HitTest(Vector2 screen) {
+    auto order = OrderMap();
+    std::vector<TouchCollider*> colliders = FindObjectsByType<TouchCollider>();
+    for (UICamera* cam : UICamera::ByDepthDescending()) {
+        Vector3 world = cam->ScreenToWorld(screen);
+        TouchCollider* best = nullptr;
+        int bestPanel = 0, bestDepth = 0, bestOrder = 0;
+        for (TouchCollider* c : colliders) {
+            GameObject* go = c->gameObject();
+            if (!c->enabled() || !cam->ReceivesEvents(go) || UICamera::For(go) != cam) continue;
+            if (Widget* w = go->GetComponent<Widget>(); w && !w->IsVisible()) continue;
+            if (!c->ContainsWorld(world)) continue;
+            if (Panel* p = Panel::For(go->transform()); p && !p->IsVisible(world)) continue;
+            int pd = PanelDepth(go), wd = ColliderDepth(go), od = order.count(go) ? order[go] : 0;
+            if (!best || std::tie(pd, wd, od) > std::tie(bestPanel, bestDepth, bestOrder)) {
+                best = c;
+                bestPanel = pd;
+                bestDepth = wd;
+                bestOrder = od;
+            }
+        }
+        if (best) return HitInfo{Ref<GameObject>(best->gameObject()), Ref<TouchCollider>(best), Ref<UICamera>(cam), world};
+    }
+    return std::nullopt;
+}
+
+std::vector<DrawItem> EventSystem::DrawList() {
+    auto order = OrderMap();
+    std::vector<UICamera*> cams = UICamera::ByDepthDescending();
+    std::reverse(cams.begin(), cams.end());
+    struct Entry {
+        Widget* w;
+        UICamera* cam;
+        float camDepth;
+        int camIndex;
+        int panelDepth;
+        int depth;
+        int order;
+    };
+    std::vector<Entry> entries;
+    std::vector<Widget*> widgets = FindObjectsByType<Widget>();
+    for (Widget* w : widgets) {
+        if (!w->IsVisible()) continue;
+        UICamera* cam = UICamera::For(w->gameObject());
+        if (!cam) continue;
+        int camIndex = static_cast<int>(std::find(cams.begin(), cams.end(), cam) - cams.begin());
+        if (camIndex >= static_cast<int>(cams.size())) continue;
+        entries.push_back(Entry{w, cam, cam->depth(), camIndex, PanelDepth(w->gameObject()), w->depth, order[w->gameObject()]});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.camIndex, a.panelDepth, a.depth, a.order) < std::tie(b.camIndex, b.panelDepth, b.depth, b.order);
+    });
+    std::vector<DrawItem> items;
+    std::unordered_map<const Panel*, int> panelIndex;
+    for (const Entry& e : entries) {
+        Widget* w = e.w;
+        DrawItem d;
+        d.widget = Ref<Widget>(w);
+        d.path = Driver::PathOf(w->gameObject());
+        d.kind = w->Kind();
+        d.screenRect = ScreenRectOf(e.cam, w->WorldCorners());
+        d.color = w->FinalColor();
+        d.cameraDepth = e.camDepth;
+        d.panelDepth = e.panelDepth;
+        d.depth = e.depth;
+        bool hidden = false;
+        for (Panel* p = w->panel(); p; p = p->parentPanel()) {
+            if (!p->HasClip()) continue;
+            Rect local = p->LocalViewRect();
+            const Transform* pt = p->transform();
+            Rect clip = ScreenRectOf(e.cam, {pt->TransformPoint(Vector3(local.xMin(), local.yMin(), 0.0f)),
+                                             pt->TransformPoint(Vector3(local.xMin(), local.yMax(), 0.0f)),
+                                             pt->TransformPoint(Vector3(local.xMax(), local.yMax(), 0.0f)),
+                                             pt->TransformPoint(Vector3(local.xMax(), local.yMin(), 0.0f))});
+            d.clipRect = d.clipped ? Intersect(d.clipRect, clip) : clip;
+            d.clipped = true;
+        }
+        if (d.clipped && !d.clipRect.Overlaps(d.screenRect)) hidden = true;
+        if (hidden) continue;
+        if (Panel* p = w->panel()) {
+            int& idx = panelIndex[p];
+            d.renderQueue = p->explicitRenderQueue ? p->startingRenderQueue : p->startingRenderQueue + idx;
+            ++idx;
+        }
+        if (auto* l = dynamic_cast<Label*>(w)) {
+            d.text = l->plainText();
+            d.runs = l->Runs();
+            for (TextRun& r : d.runs) r.color.a *= d.color.a / std::max(l->color.a, 1e-6f);
+            d.fontSize = l->fontSize;
+            d.gradient = l->applyGradient;
+            d.gradientTop = l->gradientTop;
+            d.gradientBottom = l->gradientBottom;
+            d.effect = l->effectStyle;
+            d.effectColor = l->effectColor;
+        } else if (auto* s = dynamic_cast<Sprite*>(w)) {
+            d.atlas = s->atlas;
+            d.spriteName = s->spriteName;
+            d.spriteType = s->type;
+            d.fillDirection = s->fillDirection;
+            d.fill = s->fillAmount();
+            d.invertFill = s->invert;
+        } else if (auto* t = dynamic_cast<Texture*>(w)) {
+            d.texture = t->mainTexture;
+        }
+        items.push_back(std::move(d));
+    }
+    return items;
+}
+
+void EventSystem::Deliver(const TouchEvent& touch) {
+    SystemState& s = State();
+    TouchState& t = s.touch;
+    s.position = touch.position;
+    switch (touch.phase) {
+        case TouchPhase::Began: {
+            t = TouchState{};
+            t.down = true;
+            t.start = t.last = touch.position;
+            if (auto hit = HitTest(touch.position)) {
+                t.pressed = hit->object;
+                t.camera = hit->camera;
+            }
+            Send(t.pressed.Get(), [](TouchReceiver& r) { r.OnPress(true); });
+            break;
+        }
+        case TouchPhase::Moved: {
+            if (!t.down) break;
+            Vector2 delta = touch.position - t.last;
+            t.last = touch.position;
+            GameObject* go = t.pressed.Get();
+            if (!go) break;
+            if (!t.dragging) {
+                if ((touch.position - t.start).magnitude() <= dragThreshold) break;
+                t.dragging = true;
+                delta = touch.position - t.start;
+                Send(go, [](TouchReceiver& r) { r.OnDragStart(); });
+            }
+            float ppu = t.camera ? t.camera->PixelsPerUnit() : 1.0f;
+            Vector2 units = delta / ppu;
+            Send(t.pressed.Get(), [units](TouchReceiver& r) { r.OnDrag(units); });
+            break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            if (!t.down) break;
+            TouchState done = t;
+            t = TouchState{};
+            GameObject* go = done.pressed.Get();
+            if (!go) break;
+            if (done.dragging) Send(go, [](TouchReceiver& r) { r.OnDragEnd(); });
+            Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnPress(false); });
+            if (touch.phase == TouchPhase::Ended && !done.dragging) {
+                auto hit = HitTest(touch.position);
+                if (hit && hit->object.Get() == done.pressed.Get())
+                    Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnClick(); });
+            }
+            break;
+        }
+    }
+}
+
+GameObject* EventSystem::PressedObject() { return State().touch.pressed.Get(); }
+bool EventSystem::IsDragging() { return State().touch.dragging; }
+Vector2 EventSystem::TouchPosition() { return State().position; }
+
+Vector3 EventSystem::TouchWorldPoint() {
+    SystemState& s = State();
+    if (UICamera* cam = s.touch.camera.Get()) return cam->ScreenToWorld(s.position);
+    auto cams = UICamera::ByDepthDescending();
+    return cams.empty() ? Vector3(s.position.x, s.position.y, 0.0f) : cams.front()->ScreenToWorld(s.position);
+}
+
+void EventSystem::AddStepper(StepComponent* c) {
+    Install();
+    State().steppers.emplace_back(c);
+}
+
+void EventSystem::RemoveStepper(StepComponent* c) {
+    auto& list = State().steppers;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->Get() == c) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void EventSystem::Step(float realDelta, float scaledDelta) {
+    auto& list = State().steppers;
+    std::erase_if(list, [](const Ref<StepComponent>& r) { return !r; });
+    const std::vector<Ref<StepComponent>> snapshot = list;
+    for (const Ref<StepComponent>& r : snapshot) {
+        StepComponent* c = r.Get();
+        if (c && c->isActiveAndEnabled()) c->UiStep(realDelta, scaledDelta);
+    }
+}
+
+}  // namespace engine::ui

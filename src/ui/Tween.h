@@ -1,0 +1,192 @@
+#pragma once
+// Tweens: a value eased from `from` to `to` over a duration after a start delay, once, looping or
+// ping-ponging. Enabled means playing. They run on real (unscaled) time unless ignoreTimeScale is
+// cleared, so they move while the game is paused. A tween player plays every tween of one group
+// under a target and reports when the group is done. The typewriter types a label's text.
+#include <string>
+
+#include "engine/Camera.h"
+#include "ui/Handler.h"
+#include "ui/Widget.h"
+
+namespace engine::ui {
+
+#define TweenStyle_LIST(X) X(Once, 0) X(Loop, 1) X(PingPong, 2)
+STARHOLD_ENUM(TweenStyle, TweenStyle_LIST)
+#define TweenMethod_LIST(X) X(Linear, 0) X(EaseIn, 1) X(EaseOut, 2) X(EaseInOut, 3) X(BounceIn, 4) X(BounceOut, 5)
+STARHOLD_ENUM(TweenMethod, TweenMethod_LIST)
+
+class Tweener : public StepComponent {
+public:
+    TweenStyle style = TweenStyle::Once;
+    TweenMethod method = TweenMethod::Linear;
+    float duration = 1.0f;
+    // Seconds before the tween first moves after it starts (or is reset).
+    float delay = 0.0f;
+    int tweenGroup = 0;
+    // True: real time (the default). False: scaled time, frozen at time scale 0.
+    bool ignoreTimeScale = true;
+    HandlerList onFinished;
+
+    float tweenFactor() const { return factor_; }
+    void SetTweenFactor(float f) { factor_ = Mathf::Clamp01(f); }
+    // +1 forward, -1 in reverse.
+    int direction() const { return direction_; }
+    bool isPlaying() const { return isActiveAndEnabled(); }
+
+    void PlayForward() { Play(true); }
+    void PlayReverse() { Play(false); }
+    // Starts (or continues) in that direction from the current factor.
+    void Play(bool forward);
+    void Toggle() { Play(direction_ < 0); }
+    // Back to the start of the current direction (the start delay applies again) and shows it.
+    void ResetToBeginning();
+    // Shows the start or end state at once; the playing flag is left as it is.
+    void JumpToStart();
+    void JumpToEnd();
+    // Shows the state at factor f (0..1) through the easing method.
+    void Sample(float f, bool finished);
+    virtual void SetStartToCurrentValue() = 0;
+    virtual void SetEndToCurrentValue() = 0;
+
+    void OnEnable() override;
+    void UiStep(float realDelta, float scaledDelta) override;
+
+    // Every tween of this group on the object (and below it, inactive ones included when asked).
+    static std::vector<Tweener*> InGroup(GameObject* go, int group, bool includeChildren, bool includeInactive);
+
+protected:
+    virtual void OnUpdate(float eased, bool finished) = 0;
+
+private:
+    float factor_ = 0.0f;
+    int direction_ = 1;
+    bool started_ = false;
+    float delayLeft_ = 0.0f;
+};
+
+class TweenPosition : public Tweener {
+public:
+    Vector3 from, to;
+    bool worldSpace = false;
+    Vector3 value() const;
+    void SetValue(Vector3 v);
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos);
+
+protected:
+    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+// Euler angles in degrees, interpolated per axis.
+class TweenRotation : public Tweener {
+public:
+    Vector3 from, to;
+    void SetStartToCurrentValue() override { from = transform()->localEulerAngles(); }
+    void SetEndToCurrentValue() override { to = transform()->localEulerAngles(); }
+
+protected:
+    void OnUpdate(float t, bool) override { transform()->SetLocalEulerAngles(from + (to - from) * t); }
+};
+
+class TweenScale : public Tweener {
+public:
+    Vector3 from = Vector3::one(), to = Vector3::one();
+    void SetStartToCurrentValue() override { from = transform()->localScale(); }
+    void SetEndToCurrentValue() override { to = transform()->localScale(); }
+    static TweenScale* Begin(GameObject* go, float duration, Vector3 scale);
+
+protected:
+    void OnUpdate(float t, bool) override { transform()->SetLocalScale(from + (to - from) * t); }
+};
+
+// The alpha of the widget on the object, or of its panel when it has no widget.
+class TweenAlpha : public Tweener {
+public:
+    float from = 1.0f, to = 1.0f;
+    float value() const;
+    void SetValue(float a);
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
+
+protected:
+    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+class TweenColor : public Tweener {
+public:
+    Color from = Color::white(), to = Color::white();
+    Color value() const;
+    void SetValue(Color c);
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+
+protected:
+    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+// The orthographic size of the camera on the object.
+class TweenOrthoSize : public Tweener {
+public:
+    float from = 1.0f, to = 1.0f;
+    float value() const;
+    void SetValue(float v);
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+
+protected:
+    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+// Plays the tweens of one group under a target (its own object when unset) and runs onFinished once
+// all of them have stopped.
+class TweenPlayer : public StepComponent {
+public:
+    Ref<GameObject> tweenTarget;
+    int tweenGroup = 0;
+    bool includeChildren = true;
+    // Each play starts the tweens from their beginning.
+    bool resetOnPlay = false;
+    HandlerList onFinished;
+
+    void Play(bool forward);
+    void PlayForward() { Play(true); }
+    void PlayReverse() { Play(false); }
+    bool isPlaying() const { return waiting_; }
+
+    void UiStep(float realDelta, float scaledDelta) override;
+
+private:
+    std::vector<Ref<Tweener>> playing_;
+    bool waiting_ = false;
+};
+
+// Types the text of the label on its object, a character at a time; a markup tag appears whole.
+class Typewriter : public StepComponent {
+public:
+    float charsPerSecond = 20.0f;
+    bool ignoreTimeScale = true;
+    HandlerList onFinished;
+
+    // Starts over with the label's current text (or with `text`, which the label then holds).
+    void Restart();
+    void Restart(std::string text);
+    // Shows the whole text now and finishes.
+    void Finish();
+    bool isTyping() const { return typing_; }
+    const std::string& fullText() const { return full_; }
+
+    void UiStep(float realDelta, float scaledDelta) override;
+
+private:
+    void Complete();
+    Label* label() const { return GetComponent<Label>(); }
+    std::string full_;
+    size_t shown_ = 0;
+    float timer_ = 0.0f;
+    bool typing_ = false;
+};
+
+}  // namespace engine::ui

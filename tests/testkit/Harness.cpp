@@ -1,0 +1,82 @@
+#include "testkit/Harness.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "engine/DataDir.h"
+#include "engine/Debug.h"
+#include "engine/Device.h"
+#include "engine/DeviceClock.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+
+namespace testkit {
+
+namespace {
+
+Harness* g_current = nullptr;
+
+std::filesystem::path MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "starhold-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+void ResetEverything() {
+    engine::Engine::Reset();
+    engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    g_current = this;
+    if (options_.quietLog) engine::Debug::SetEcho(false);
+    ResetEverything();
+    engine::Frame::UseFixedStep(options_.step);
+    engine::DeviceClock::SetFake(options_.clock);
+    engine::Random::Gameplay().Seed(options_.seed);
+    engine::Random::Cosmetic().Seed(options_.seed ^ 0x9E3779B9u);
+    engine::Device::Reset();
+    dataDir_ = MakeTempDir();
+    if (!dataDir_.empty()) {
+        engine::DataDir::Set(dataDir_);
+        if (options_.openPrefs) engine::Prefs::Open(dataDir_);
+    }
+}
+
+Harness::~Harness() {
+    for (int id : handlers_) engine::Frame::RemovePhaseHandler(id);
+    ResetEverything();
+    if (engine::Prefs::IsOpen()) engine::Prefs::Close();
+    engine::DataDir::Reset();
+    engine::Device::Reset();
+    engine::DeviceClock::UseSystem();
+    if (!dataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+    if (options_.quietLog) engine::Debug::SetEcho(true);
+    if (g_current == this) g_current = nullptr;
+}
+
+bool Harness::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Frame();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+int Harness::OnPhase(engine::FramePhase phase, std::function<void()> handler) {
+    int id = engine::Frame::AddPhaseHandler(phase, std::move(handler));
+    handlers_.push_back(id);
+    return id;
+}
+
+Harness* Harness::Current() {
+    return g_current;
+}
+
+}  // namespace testkit
