@@ -1,6 +1,8 @@
 // One physics step with 500 moving sphere triggers (bullets) among 500 resting spheres (enemies), against
 // a bare all-pairs distance loop over the same positions. The step does everything a frame's step does:
-// integrates the bodies, places and sweeps every collider, prunes, tests and reports.
+// integrates the bodies, places and sweeps every collider, prunes, tests and reports. The argument is the
+// count of each kind; the field grows with it, so density (and contacts per shape) stays the same: the
+// step should grow with the count, the bare loops with its square.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,13 +16,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMovers = 500;
-constexpr int kResting = 500;
-constexpr float kField = 40.0f;  // side of the square the spheres spread over
 constexpr float kRadius = 0.3f;
 
+// Side of the square the spheres spread over: 40 for 500 of each kind.
+float FieldFor(int count) {
+    return 40.0f * std::sqrt(static_cast<float>(count) / 500.0f);
+}
+
 class Hits : public Component, public ITriggerListener {
-public:
+  public:
     void OnTriggerEnter(Collider*) override { ++count; }
     int64_t count = 0;
 };
@@ -37,19 +41,20 @@ struct Scene {
     std::vector<Rigidbody*> bodies;
     std::vector<Vector3> moverPositions, restingPositions;
 
-    Scene() {
+    explicit Scene(int count) {
         Engine::Reset();
+        const float field = FieldFor(count);
         Lcg rng;
-        for (int i = 0; i < kResting; ++i) {
+        for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Enemy");
-            const Vector3 p(rng.Next01() * kField, 0.0f, rng.Next01() * kField);
+            const Vector3 p(rng.Next01() * field, 0.0f, rng.Next01() * field);
             go->transform()->SetPosition(p);
             go->AddComponent<SphereCollider>()->radius = kRadius;
             restingPositions.push_back(p);
         }
-        for (int i = 0; i < kMovers; ++i) {
+        for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Bullet");
-            const Vector3 p(rng.Next01() * kField, 0.0f, rng.Next01() * kField);
+            const Vector3 p(rng.Next01() * field, 0.0f, rng.Next01() * field);
             go->transform()->SetPosition(p);
             auto* c = go->AddComponent<SphereCollider>();
             c->radius = kRadius;
@@ -72,7 +77,7 @@ struct Scene {
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     Physics::Step();  // the first step sorts everything from scratch
     int64_t steps = 0;
     for (auto _ : state) {
@@ -85,10 +90,25 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     state.counters["touching"] = Physics::TouchingPairCount();
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The loop a game would write: the engine's distance between every bullet and every enemy.
 void BM_BareAllPairsDistance(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
+    const std::vector<Vector3>& a = scene.moverPositions;
+    const std::vector<Vector3>& b = scene.restingPositions;
+    for (auto _ : state) {
+        int touching = 0;
+        for (const Vector3& p : a)
+            for (const Vector3& q : b) touching += Vector3::Distance(p, q) <= kRadius * 2.0f ? 1 : 0;
+        benchmark::DoNotOptimize(touching);
+    }
+}
+BENCHMARK(BM_BareAllPairsDistance)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The cheapest form of the same loop: squared distances, which the compiler vectorises.
+void BM_BareAllPairsSquaredDistance(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
     const std::vector<Vector3>& a = scene.moverPositions;
     const std::vector<Vector3>& b = scene.restingPositions;
     const float reach2 = (kRadius * 2.0f) * (kRadius * 2.0f);
@@ -103,6 +123,6 @@ void BM_BareAllPairsDistance(benchmark::State& state) {
         benchmark::DoNotOptimize(touching);
     }
 }
-BENCHMARK(BM_BareAllPairsDistance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareAllPairsSquaredDistance)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

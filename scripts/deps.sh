@@ -6,6 +6,7 @@ STARHOLD_PACKAGES=(
   cmake g++ make
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
 )
 
 starhold_missing_packages() {

@@ -1,12 +1,15 @@
 // The starhold binary: parses the command line, prepares the data folder, the preference store, the
-// device clock and the random streams, runs the frame loop and quits cleanly.
+// device clock and the random streams, runs the frame loop (in a window where a display is present,
+// else headless), pictures the last frame when asked, and quits cleanly.
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,7 +22,10 @@
 #include "engine/Frame.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "framework/AppOptions.h"
+#include "view/Canvas.h"
+#include "view/Window.h"
 
 namespace {
 
@@ -88,9 +94,49 @@ void RunLoop(const AppOptions& options) {
     }
 }
 
+// The window's loop: events, then one frame, which draws itself at its end. Without --step the frame
+// time is measured (capped at 0.1 s); the loop keeps to at most 60 frames a second either way.
+void RunWindowLoop(const AppOptions& options, engine::view::Window& window) {
+    if (options.stepGiven)
+        engine::Frame::UseFixedStep(options.step);
+    else
+        engine::Frame::UseRealClock(0.1);
+    const bool fixed = engine::Frame::IsFixedStep();
+    std::optional<int64_t> budget =
+        options.frames ? options.frames : (fixed ? FrameBudget(options) : std::nullopt);
+    const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(fixed ? options.step : 1.0 / 60.0));
+    auto next = std::chrono::steady_clock::now();
+    for (int64_t frame = 0;; ++frame) {
+        window.PumpEvents();
+        if (engine::Device::IsQuitRequested()) break;
+        if (budget && frame >= *budget) break;
+        if (!fixed && options.seconds && frame > 0 &&
+            engine::Time::unscaledTimeAsDouble() >= *options.seconds)
+            break;
+        engine::Frame::Step();
+        next += pace;
+        auto now = std::chrono::steady_clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else if (now - next > std::chrono::milliseconds(100))
+            next = now;
+    }
+}
+
 int Run(const AppOptions& options) {
     // Early, so that a stop during start-up still ends in the clean quit.
     InstallStopSignals();
+    // Refused before anything is made, rather than after the run.
+    if (options.screenshot) {
+        std::string why = engine::view::CheckScreenshotPath(*options.screenshot);
+        if (!why.empty()) {
+            std::fprintf(stderr, "starhold: cannot write the screenshot %s: %s\n",
+                         options.screenshot->c_str(), why.c_str());
+            return 1;
+        }
+    }
+
     try {
         auto dataDir = engine::DataDir::Prepare(options.dataDir);
         engine::Prefs::Open(dataDir);
@@ -99,21 +145,40 @@ int Run(const AppOptions& options) {
         std::fprintf(stderr, "starhold: %s\n", e.what());
         return 1;
     }
-    if (!options.headless) std::fprintf(stderr, "starhold: this build has no window; running headless\n");
+    std::unique_ptr<engine::view::Window> window;
+    if (!options.headless) {
+        std::string why = "no display";
+        if (engine::view::DisplayPresent()) window = engine::view::Window::Open(&why);
+        if (!window) std::fprintf(stderr, "starhold: %s; running headless\n", why.c_str());
+    }
 
     StartClock(options);
+    // A person at a window lives by the machine's calendar unless a start date is given.
+    if (window && !options.clock) engine::DeviceClock::UseSystem();
     if (options.seed) {
         engine::Random::Gameplay().Seed(*options.seed);
         engine::Random::Cosmetic().Seed(*options.seed ^ 0x9E3779B9u);
     }
 
-    RunLoop(options);
+    if (window)
+        RunWindowLoop(options, *window);
+    else
+        RunLoop(options);
+
+    // Before the quit events, so the picture is the frame last seen.
+    bool pictured = true;
+    if (options.screenshot) {
+        std::string why;
+        pictured = engine::view::SaveScreenshot(*options.screenshot, &why);
+        if (!pictured) std::fprintf(stderr, "starhold: screenshot not written: %s\n", why.c_str());
+    }
 
     // The clean quit: the app's quit events, then the store is flushed.
     engine::AppEvents::SendQuit();
     bool saved = engine::Prefs::Save();
     engine::Prefs::Close();
-    return saved ? 0 : 1;
+    window.reset();
+    return saved && pictured ? 0 : 1;
 }
 
 }  // namespace

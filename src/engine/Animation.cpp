@@ -73,7 +73,10 @@ WrapMode AnimationState::EffectiveWrapMode() const {
 }
 
 Animation::Animation(const Animation& other)
-    : Animated(other), playAutomatically(other.playAutomatically), wrapMode(other.wrapMode), clip_(other.clip_) {
+    : Animated(other),
+      playAutomatically(other.playAutomatically),
+      wrapMode(other.wrapMode),
+      clip_(other.clip_) {
     states_.reserve(other.states_.size());
     for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
 }
@@ -189,7 +192,8 @@ void Animation::Advance(float dt) {
 
 void Animation::Pose(AnimationState& state, float clipTime) {
     state.sampledTime_ = clipTime;
-    if (state.clip() && !state.clip()->curves.empty() && transform()) state.clip()->SampleOn(*transform(), clipTime);
+    if (state.clip() && !state.clip()->curves.empty() && transform())
+        state.clip()->SampleOn(*transform(), clipTime);
 }
 
 }  // namespace engine

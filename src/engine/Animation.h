@@ -21,11 +21,11 @@ namespace detail {
 
 // Clip and state players, advanced together in creation order each frame.
 class Animated : public Component {
-public:
+  public:
     ~Animated() override;
     virtual void Advance(float dt) = 0;
 
-protected:
+  protected:
     Animated();
     Animated(const Animated& other);
 };
@@ -33,7 +33,7 @@ protected:
 }  // namespace detail
 
 class AnimationState {
-public:
+  public:
     AnimationState(std::string name, ClipPtr clip) : name_(std::move(name)), clip_(std::move(clip)) {}
 
     const std::string& name() const { return name_; }
@@ -57,7 +57,7 @@ public:
     // The clip time of the last pose applied (by playback or Sample), -1 before any.
     float sampledTime() const { return sampledTime_; }
 
-private:
+  private:
     friend class Animation;
     std::string name_;
     ClipPtr clip_;
@@ -65,7 +65,7 @@ private:
 };
 
 class Animation final : public detail::Animated {
-public:
+  public:
     Animation() = default;
     Animation(const Animation& other);
 
@@ -112,7 +112,7 @@ public:
 
     // States in order: `for (AnimationState& s : *anim)`.
     class Iterator {
-    public:
+      public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = AnimationState;
         using difference_type = std::ptrdiff_t;
@@ -132,13 +132,13 @@ public:
         }
         bool operator==(const Iterator& o) const { return it_ == o.it_; }
 
-    private:
+      private:
         std::vector<std::unique_ptr<AnimationState>>::const_iterator it_;
     };
     Iterator begin() const { return Iterator(states_.begin()); }
     Iterator end() const { return Iterator(states_.end()); }
 
-private:
+  private:
     void Pose(AnimationState& state, float clipTime);
     static void Halt(AnimationState& state) {
         state.enabled = false;

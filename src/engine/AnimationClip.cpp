@@ -22,7 +22,8 @@ Vector3 AnimationCurve3::Evaluate(float time) const {
     return keys.back().value;
 }
 
-AnimationClip& AnimationClip::AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe3> keys) {
+AnimationClip& AnimationClip::AddCurve(std::string path, AnimatedProperty property,
+                                       std::vector<Keyframe3> keys) {
     curves.push_back(AnimationCurve3{std::move(path), property, std::move(keys)});
     return *this;
 }
@@ -33,9 +34,15 @@ void AnimationClip::SampleOn(Transform& root, float time) const {
         if (!target) continue;  // a template without that child simply is not posed there
         const Vector3 v = curve.Evaluate(time);
         switch (curve.property) {
-            case AnimatedProperty::LocalPosition: target->SetLocalPosition(v); break;
-            case AnimatedProperty::LocalEulerAngles: target->SetLocalRotation(Quaternion::Euler(v)); break;
-            case AnimatedProperty::LocalScale: target->SetLocalScale(v); break;
+            case AnimatedProperty::LocalPosition:
+                target->SetLocalPosition(v);
+                break;
+            case AnimatedProperty::LocalEulerAngles:
+                target->SetLocalRotation(Quaternion::Euler(v));
+                break;
+            case AnimatedProperty::LocalScale:
+                target->SetLocalScale(v);
+                break;
         }
     }
 }
@@ -48,9 +55,15 @@ ClipTime WrapClipTime(float time, float length, float speed, WrapMode mode) {
         return out;
     }
     switch (mode) {
-        case WrapMode::Loop: out.poseTime = Mathf::Repeat(time, length); break;
-        case WrapMode::PingPong: out.poseTime = Mathf::PingPong(time, length); break;
-        case WrapMode::ClampForever: out.poseTime = Mathf::Clamp(time, 0.0f, length); break;
+        case WrapMode::Loop:
+            out.poseTime = Mathf::Repeat(time, length);
+            break;
+        case WrapMode::PingPong:
+            out.poseTime = Mathf::PingPong(time, length);
+            break;
+        case WrapMode::ClampForever:
+            out.poseTime = Mathf::Clamp(time, 0.0f, length);
+            break;
         case WrapMode::Default:
         case WrapMode::Once:
             out.poseTime = Mathf::Clamp(time, 0.0f, length);

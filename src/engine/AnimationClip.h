@@ -35,12 +35,13 @@ struct AnimationCurve3 {
 };
 
 class AnimationClip {
-public:
+  public:
     AnimationClip() = default;
     AnimationClip(std::string name_, float length_, WrapMode wrapMode_ = WrapMode::Default)
         : name(std::move(name_)), length(length_), wrapMode(wrapMode_) {}
 
-    static std::shared_ptr<AnimationClip> Make(std::string name, float length, WrapMode wrap = WrapMode::Default) {
+    static std::shared_ptr<AnimationClip> Make(std::string name, float length,
+                                               WrapMode wrap = WrapMode::Default) {
         return std::make_shared<AnimationClip>(std::move(name), length, wrap);
     }
 

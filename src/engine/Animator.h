@@ -22,7 +22,7 @@ struct AnimatorStateInfo {
 };
 
 class Animator final : public detail::Animated {
-public:
+  public:
     Animator() = default;
     Animator(const Animator&) = default;
 
@@ -45,7 +45,7 @@ public:
     void OnEnable() override;
     void Advance(float dt) override;
 
-private:
+  private:
     struct State {
         std::string name;
         ClipPtr clip;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
@@ -46,7 +46,7 @@ public:
     static void AdvanceAll(float seconds);
     static void Install();
 
-private:
+  private:
     struct OneShot {
         AudioClip clip;
         float volume = 1.0f;

@@ -15,10 +15,10 @@ class Rigidbody;
 class ITriggerListener;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
-    // Reports enter and exit instead of blocking (only triggers exist in this layer's contacts).
+    // A pair is reported when at least one side is a trigger; solid contacts are not simulated.
     bool isTrigger = false;
 
     // The shape in world space at the transform's current placement.
@@ -31,11 +31,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     explicit Collider(bool sphere);
     Collider(const Collider& other);
 
-private:
+  private:
     friend class PhysicsWorld;
     struct Listener {
         Component* component;
@@ -46,15 +46,16 @@ private:
 
     std::vector<Ref<Component>> seen_;
     std::vector<Listener> listeners_;
-    uint64_t serial_ = 0;       // creation order: decides the order of trigger reports
-    uint32_t slot_ = 0;         // index in the physics world's table
-    uint32_t generation_ = 0;   // moves at each enable and disable, so a re-armed pair enters again
+    uint64_t serial_ = 0;         // creation order: decides the order of trigger reports
+    uint32_t slot_ = 0;           // index in the physics world's table
+    uint32_t generation_ = 0;     // moves at each enable and disable, so a re-armed pair enters again
     bool freshPlacement_ = true;  // the next step starts its sweep where the collider is
+    bool freshQueued_ = false;    // waiting in the world's list for that placement
     bool sphere_ = false;         // a SphereCollider (placed without a virtual call)
 };
 
 class BoxCollider final : public Collider {
-public:
+  public:
     BoxCollider() : Collider(false) {}
 
     Vector3 center;
@@ -64,13 +65,18 @@ public:
 };
 
 class SphereCollider final : public Collider {
-public:
+  public:
     SphereCollider() : Collider(true) {}
 
     Vector3 center;
     float radius = 0.5f;
 
     physics::Shape WorldShape() const override;
+
+  private:
+    friend class PhysicsWorld;
+    // The shape as placed by `placement`, which is this object's transform.
+    physics::Shape ShapeAt(const Transform& placement) const;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions mark the component as having none, so the frame stops calling it.
+    // The base versions mark the component as having none, so the frame stops calling it (an
+    // override therefore never calls Component::Update itself).
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnDisable() {}
@@ -36,8 +37,9 @@ class Component : public Object {
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
-    // After a copy by Instantiate: Ref fields have already been remapped during the copy; override
-    // this for any other reference into the copied subtree (handler targets, cached pointers).
+    // Instantiate copies a component with its copy constructor (one without starts from defaults,
+    // with a warning). Ref fields copied then already point into the copy; override this for any
+    // other reference into the copied subtree (handler targets, cached pointers).
     virtual void RemapRefs(const CloneMap& map) { (void)map; }
 
     GameObject* gameObject() const { return gameObject_; }
@@ -90,7 +92,6 @@ class Component : public Object {
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     bool destroying_ = false;
-    bool destroyPending_ = false;
 };
 
 // Placement in the hierarchy: ordered children and a local position, rotation and scale relative

@@ -69,7 +69,12 @@ void RunPhase(FramePhase phase) {
         if (c.handlers[i].removed || c.handlers[i].phase != phase) continue;
         // A copy: the handler may add handlers and so move the list.
         std::function<void()> fn = c.handlers[i].fn;
-        fn();
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Exception in a ") + std::string(EnumName(phase)) +
+                            " handler: " + e.what());
+        }
     }
 }
 

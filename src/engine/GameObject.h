@@ -26,6 +26,13 @@ class LayerMask {
     static int GetMask(std::initializer_list<std::string_view> names);
 };
 
+namespace detail {
+// Instantiate met a component without a copy constructor: its copy starts from defaults.
+void WarnNotCopyable(const Component& source);
+// Part of a registered template (under the template holder).
+bool IsTemplate(const GameObject* go);
+}  // namespace detail
+
 class GameObject final : public Object {
   public:
     // A new active object with a Transform; parentless ones join the active scene.
@@ -83,7 +90,7 @@ class GameObject final : public Object {
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::unique_ptr<Component>(new T(static_cast<const T&>(source)));
         } else {
-            (void)source;
+            detail::WarnNotCopyable(source);
             return std::unique_ptr<Component>(new T());
         }
     }
@@ -96,7 +103,6 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
-    bool destroyPending_ = false;
     bool isHolder_ = false;
 };
 
@@ -204,14 +210,26 @@ T* FindFirstObjectByType() {
     return nullptr;
 }
 
+// Every component of this type in creation order of their objects; inactive ones on request
+// (templates never).
 template <typename T>
-std::vector<T*> FindObjectsByType() {
+std::vector<T*> FindObjectsByType(bool includeInactive = false) {
     std::vector<T*> out;
     for (const auto& go : detail::AllObjects()) {
-        if (go->IsDestroyed() || !go->ActiveInHierarchy()) continue;
+        if (go->IsDestroyed()) continue;
+        if (includeInactive ? detail::IsTemplate(go.get()) : !go->ActiveInHierarchy()) continue;
         for (T* found : go->GetComponents<T>()) out.push_back(found);
     }
     return out;
+}
+
+// Copies the component's object to a world placement.
+template <typename T>
+requires std::derived_from<T, Component> T* Instantiate(const T* source, Vector3 position,
+                                                        Quaternion rotation, Transform* parent = nullptr) {
+    T* copy = Instantiate(source, parent);
+    if (copy) copy->transform()->SetPositionAndRotation(position, rotation);
+    return copy;
 }
 
 }  // namespace engine

@@ -80,9 +80,13 @@ void Input::QueueTouch(TouchPhase phase, Vector2 position, int fingerId) {
     State().queued.push_back(TouchEvent{fingerId, phase, position});
 }
 
-int Input::PendingTouchCount() { return static_cast<int>(State().queued.size()); }
+int Input::PendingTouchCount() {
+    return static_cast<int>(State().queued.size());
+}
 
-const std::vector<TouchEvent>& Input::FrameTouches() { return State().frame; }
+const std::vector<TouchEvent>& Input::FrameTouches() {
+    return State().frame;
+}
 
 int Input::AddTouchListener(std::function<void(const TouchEvent&)> listener) {
     Install();

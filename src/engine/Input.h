@@ -24,16 +24,22 @@ struct TouchEvent {
 };
 
 class Input {
-public:
+  public:
     // The back key (Escape on a desktop): true for the whole of the frame after it was pressed.
     static bool GetBackKeyDown();
     static bool GetKeyDown(KeyCode key) { return key == KeyCode::Escape && GetBackKeyDown(); }
     static void PressBack();
 
     static void QueueTouch(TouchPhase phase, Vector2 position, int fingerId = 0);
-    static void TouchDown(Vector2 position, int fingerId = 0) { QueueTouch(TouchPhase::Began, position, fingerId); }
-    static void TouchMove(Vector2 position, int fingerId = 0) { QueueTouch(TouchPhase::Moved, position, fingerId); }
-    static void TouchUp(Vector2 position, int fingerId = 0) { QueueTouch(TouchPhase::Ended, position, fingerId); }
+    static void TouchDown(Vector2 position, int fingerId = 0) {
+        QueueTouch(TouchPhase::Began, position, fingerId);
+    }
+    static void TouchMove(Vector2 position, int fingerId = 0) {
+        QueueTouch(TouchPhase::Moved, position, fingerId);
+    }
+    static void TouchUp(Vector2 position, int fingerId = 0) {
+        QueueTouch(TouchPhase::Ended, position, fingerId);
+    }
     // Touches queued and not yet taken by a frame.
     static int PendingTouchCount();
     // The touches this frame took (in the order queued).

@@ -20,10 +20,9 @@ struct Mathf {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
-    // Equal within a few float steps of the larger magnitude (and of the smallest normal near zero).
+    // Equal within a millionth of the larger magnitude (and a few of the smallest floats near zero).
     static bool Approximately(float a, float b) {
-        return std::fabs(b - a) <
-               std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8.0f);
+        return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;

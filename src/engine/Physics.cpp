@@ -17,7 +17,9 @@ using physics::Vec3;
 
 namespace {
 
-Vec3 ToVec(Vector3 v) { return {v.x, v.y, v.z}; }
+Vec3 ToVec(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 bool Live(const Collider* c) {
     if (!c || c->IsDestroyed() || !c->enabled()) return false;
@@ -28,7 +30,7 @@ bool Live(const Collider* c) {
 }  // namespace
 
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Get() {
         static PhysicsWorld world;
         return world;
@@ -40,11 +42,14 @@ public:
             c->slot_ = freeSlots_.back();
             freeSlots_.pop_back();
             colliders_[c->slot_] = c;
-            last_[c->slot_] = Placement{};
+            placed_[c->slot_] = Placed{};
+            transforms_[c->slot_] = nullptr;
         } else {
             c->slot_ = static_cast<uint32_t>(colliders_.size());
             colliders_.push_back(c);
-            last_.emplace_back();
+            placed_.emplace_back();
+            transforms_.push_back(nullptr);
+            shapes_.emplace_back();
         }
     }
     void Remove(Collider* c) {
@@ -66,6 +71,11 @@ public:
     }
 
     void Step();
+    void QueueFresh(Collider* c) {
+        if (c->freshQueued_) return;
+        c->freshQueued_ = true;
+        fresh_.push_back(Fresh{c->slot_, c->serial_});
+    }
     static void Deliver(Collider* self, Collider* other, bool enter);
     // Engine::Reset has released every object: no pair outlives it.
     void Forget() {
@@ -79,23 +89,44 @@ public:
     int64_t steps = 0;
     int touching = 0;
 
-private:
+  private:
+    static Shape ShapeOf(const Collider* c) {
+        return c->sphere_ ? static_cast<const SphereCollider*>(c)->WorldShape() : c->WorldShape();
+    }
+    // The shape placed at this step in slot i.
+    Shape ShapeOf(uint32_t i) const {
+        return placed_[i].box ? shapes_[i] : Shape::Sphere(placed_[i].centre, placed_[i].radius);
+    }
+
     struct Pair {
         uint64_t serialA, serialB;  // serialA < serialB
         uint32_t slotA, slotB;
         uint32_t genA, genB;
-        bool Before(const Pair& o) const { return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB; }
+        bool Before(const Pair& o) const {
+            return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB;
+        }
         bool SameKey(const Pair& o) const { return serialA == o.serialA && serialB == o.serialB; }
     };
-    struct Placement {
+    // Where a collider stands (from its step's end until the next step moves it), and how it got there.
+    struct Placed {
         Vec3 centre;
-        bool known = false;
+        float radius = 0;  // of a sphere
+        Vec3 motion;       // over the last step
+        uint32_t generation = 0;
+        uint64_t serial = 0;
+        bool known = false;  // else it starts where it stands at the next step
+        bool box = false;    // its shape is in shapes_
+    };
+    struct Fresh {
+        uint32_t slot;
+        uint64_t serial;
     };
     struct Event {
         bool enter;
         size_t index;  // into current_ for enters, previous_ for exits
     };
 
+    void PlaceFresh();
     void Integrate();
     void Detect();
     void Report();
@@ -114,18 +145,19 @@ private:
     uint64_t nextSerial_ = 0;
     std::vector<Collider*> colliders_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Placement> last_;  // by slot: where each collider stood at the previous step
+    // By slot.
+    std::vector<Placed> placed_;
+    std::vector<Transform*> transforms_;  // found at the first placement: an object keeps its transform
+    std::vector<Shape> shapes_;           // of the boxes, at this step
+    std::vector<Fresh> fresh_;     // colliders that may need PlaceFresh
     std::vector<Rigidbody*> bodies_;
     bool bodiesHaveGaps_ = false;
 
-    // Per step, by slot.
-    std::vector<Shape> shapes_;
-    std::vector<Vec3> motions_;
-    std::vector<Aabb> bounds_;
-    std::vector<uint8_t> live_;
-    std::vector<uint8_t> trigger_;
-    std::vector<uint64_t> serials_;
-    std::vector<uint32_t> gens_;
+    // Per step.
+    // The live ones packed for the broad phase.
+    std::vector<Aabb> packedBounds_;
+    std::vector<uint32_t> packedSlots_;
+    std::vector<uint8_t> packedTriggers_;
     physics::BroadPhase broad_;
 
     std::vector<Pair> previous_, current_;
@@ -135,17 +167,26 @@ private:
 
 void PhysicsWorld::Step() {
     ++steps;
-    // A collider just made, enabled or activated sweeps this step from where it stands before the
-    // bodies move, so its first step's motion is tested too.
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i];
-        if (!c || !c->freshPlacement_ || !Live(c)) continue;
-        last_[i] = Placement{c->WorldShape().centre, true};
-        c->freshPlacement_ = false;
-    }
+    PlaceFresh();
     Integrate();
     Detect();
     Report();
+}
+
+void PhysicsWorld::PlaceFresh() {
+    // A collider just made, enabled or activated sweeps this step from where it stands before the
+    // bodies move, so its first step's motion is tested too. One that is not live now is queued
+    // again by the OnEnable that makes it live.
+    for (const Fresh& f : fresh_) {
+        Collider* c = f.slot < colliders_.size() ? colliders_[f.slot] : nullptr;
+        if (!c || c->serial_ != f.serial) continue;
+        c->freshQueued_ = false;
+        if (!c->freshPlacement_ || !Live(c)) continue;
+        placed_[f.slot].centre = ShapeOf(c).centre;
+        placed_[f.slot].known = true;
+        c->freshPlacement_ = false;
+    }
+    fresh_.clear();
 }
 
 void PhysicsWorld::Integrate() {
@@ -166,42 +207,74 @@ void PhysicsWorld::Integrate() {
 }
 
 void PhysicsWorld::Detect() {
+    constexpr size_t kAhead = 6;
     const size_t n = colliders_.size();
-    shapes_.resize(n);
-    motions_.resize(n);
-    bounds_.resize(n);
-    live_.assign(n, 0);
-    trigger_.assign(n, 0);
-    serials_.resize(n);
-    gens_.resize(n);
+    packedBounds_.resize(n);
+    packedSlots_.resize(n);
+    packedTriggers_.resize(n);
+    size_t count = 0;
     for (size_t i = 0; i < n; ++i) {
+        // The objects lie scattered in memory: ask for them a few slots ahead.
+        if (i + kAhead < n) {
+            __builtin_prefetch(colliders_[i + kAhead]);
+            __builtin_prefetch(transforms_[i + kAhead]);
+        }
         Collider* c = colliders_[i];
+        Placed& p = placed_[i];
         if (!Live(c)) {
-            last_[i].known = false;
+            p.known = false;
             continue;
         }
-        live_[i] = 1;
-        trigger_[i] = c->isTrigger ? 1 : 0;
-        shapes_[i] = c->sphere_ ? static_cast<const SphereCollider*>(c)->WorldShape() : c->WorldShape();
-        serials_[i] = c->serial_;
-        gens_[i] = c->generation_;
-        Placement& p = last_[i];
-        motions_[i] = p.known ? shapes_[i].centre - p.centre : Vec3{};
-        p.centre = shapes_[i].centre;
+        Transform*& t = transforms_[i];
+        if (!t) t = c->transform();
+        Shape shape;
+        p.box = !c->sphere_;
+        if (p.box) {
+            shapes_[i] = c->WorldShape();
+            shape = shapes_[i];
+        } else {
+            shape = static_cast<const SphereCollider*>(c)->ShapeAt(*t);
+        }
+        p.radius = shape.radius;
+        p.serial = c->serial_;
+        p.generation = c->generation_;
+        // Not placed before the bodies moved (it went live without its OnEnable): it starts here.
+        if (c->freshPlacement_) {
+            c->freshPlacement_ = false;
+            p.known = false;
+        }
+        p.motion = p.known ? shape.centre - p.centre : Vec3{};
+        p.centre = shape.centre;
         p.known = true;
-        bounds_[i] = physics::SweptBounds(shapes_[i], motions_[i]);
+        packedBounds_[count] = physics::SweptBounds(shape, p.motion);
+        packedSlots_[count] = static_cast<uint32_t>(i);
+        packedTriggers_[count] = c->isTrigger ? 1 : 0;
+        ++count;
     }
-    broad_.Update(bounds_, live_, trigger_);
+    broad_.Update(packedBounds_.data(), packedSlots_.data(), packedTriggers_.data(), count);
 
     current_.clear();
     broad_.ForEachOverlap([&](uint32_t i, uint32_t j) {
-        if (serials_[i] > serials_[j]) std::swap(i, j);
-        const Pair pair{serials_[i], serials_[j], i, j, gens_[i], gens_[j]};
-        if (!physics::Touching(shapes_[i], shapes_[j])) {
+        const Placed* a = &placed_[i];
+        const Placed* b = &placed_[j];
+        if (a->serial > b->serial) {
+            std::swap(i, j);
+            std::swap(a, b);
+        }
+        const Pair pair{a->serial, b->serial, i, j, a->generation, b->generation};
+        bool touching;
+        if (!a->box && !b->box) {
+            const Vec3 d = a->centre - b->centre;
+            const float r = a->radius + b->radius;
+            touching = Dot(d, d) <= r * r;
+        } else {
+            touching = physics::Touching(ShapeOf(i), ShapeOf(j));
+        }
+        if (!touching) {
             // Apart where the step ends: a pass through the other within the step is a new contact (it
             // leaves at the next step); a pair that was touching has simply come apart.
-            const bool moved = Dot(motions_[i], motions_[i]) > 0 || Dot(motions_[j], motions_[j]) > 0;
-            if (!moved || !physics::SweptOverlap(shapes_[i], motions_[i], shapes_[j], motions_[j])) return;
+            const bool moved = Dot(a->motion, a->motion) > 0 || Dot(b->motion, b->motion) > 0;
+            if (!moved || !physics::SweptOverlap(ShapeOf(i), a->motion, ShapeOf(j), b->motion)) return;
             if (WasTouching(pair)) return;
         }
         current_.push_back(pair);
@@ -237,7 +310,8 @@ void PhysicsWorld::Report() {
         Collider* second = colliders_[p.slotB];
         // An earlier handler of this step may have switched either side off (or destroyed it).
         auto armed = [&] {
-            return colliders_[p.slotA] == first && colliders_[p.slotB] == second && Live(first) && Live(second);
+            return colliders_[p.slotA] == first && colliders_[p.slotB] == second && Live(first) &&
+                   Live(second);
         };
         bool delivered = armed();
         if (delivered) Deliver(first, second, e.enter);
@@ -274,19 +348,25 @@ Collider::Collider(bool sphere) : sphere_(sphere) {
     PhysicsWorld::Get().Add(this);
 }
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), sphere_(other.sphere_) {
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), sphere_(other.sphere_) {
     Physics::Install();
     PhysicsWorld::Get().Add(this);
 }
 
-Collider::~Collider() { PhysicsWorld::Get().Remove(this); }
+Collider::~Collider() {
+    PhysicsWorld::Get().Remove(this);
+}
 
 void Collider::OnEnable() {
     ++generation_;
     freshPlacement_ = true;
+    PhysicsWorld::Get().QueueFresh(this);
 }
 
-void Collider::OnDisable() { ++generation_; }
+void Collider::OnDisable() {
+    ++generation_;
+}
 
 const std::vector<Collider::Listener>& Collider::Listeners() {
     const GameObject* go = gameObject();
@@ -304,7 +384,9 @@ const std::vector<Collider::Listener>& Collider::Listeners() {
     return listeners_;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>(true);
+}
 
 namespace {
 
@@ -316,7 +398,11 @@ Vector3 AbsScale(const Transform* t) {
 }  // namespace
 
 Shape SphereCollider::WorldShape() const {
-    const Transform* t = transform();
+    return ShapeAt(*transform());
+}
+
+Shape SphereCollider::ShapeAt(const Transform& placement) const {
+    const Transform* t = &placement;
     const float r = std::fabs(radius);
     const bool atOrigin = center.x == 0.0f && center.y == 0.0f && center.z == 0.0f;
     if (!t->parent()) {
@@ -336,8 +422,10 @@ Shape BoxCollider::WorldShape() const {
     const Transform* t = transform();
     const Quaternion r = t->rotation();
     const Vector3 s = AbsScale(t);
-    const Vec3 axes[3] = {ToVec(r * Vector3::right()), ToVec(r * Vector3::up()), ToVec(r * Vector3::forward())};
-    const Vec3 half{std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f, std::fabs(size.z) * s.z * 0.5f};
+    const Vec3 axes[3] = {ToVec(r * Vector3::right()), ToVec(r * Vector3::up()),
+                          ToVec(r * Vector3::forward())};
+    const Vec3 half{std::fabs(size.x) * s.x * 0.5f, std::fabs(size.y) * s.y * 0.5f,
+                    std::fabs(size.z) * s.z * 0.5f};
     return Shape::Box(ToVec(t->TransformPoint(center)), axes, half);
 }
 
@@ -362,28 +450,36 @@ Rigidbody::Rigidbody(const Rigidbody& other)
     PhysicsWorld::Get().Add(this);
 }
 
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().Remove(this); }
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Get().Remove(this);
+}
 
 void Rigidbody::SetVelocity(Vector3 v) {
-    if (isKinematic) return;
     velocity_ = v;
-    if (v.sqrMagnitude() > 0.0f) sleeping_ = false;
+    if (!isKinematic && v.sqrMagnitude() > 0.0f) sleeping_ = false;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-    if (isKinematic) return;
     angularVelocity_ = w;
-    if (w.sqrMagnitude() > 0.0f) sleeping_ = false;
+    if (!isKinematic && w.sqrMagnitude() > 0.0f) sleeping_ = false;
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic || force.sqrMagnitude() == 0.0f) return;
     const float m = mass > 0.0f ? mass : 1.0f;
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / m; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: velocity_ += force / m; break;
-        case ForceMode::VelocityChange: velocity_ += force; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / m;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity_ += force / m;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ += force;
+            break;
     }
     sleeping_ = false;
 }
@@ -418,8 +514,12 @@ namespace {
 bool g_installed = false;
 }
 
-Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::SetGravity(Vector3 g) { PhysicsWorld::Get().gravity = g; }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity;
+}
+void Physics::SetGravity(Vector3 g) {
+    PhysicsWorld::Get().gravity = g;
+}
 
 void Physics::Install() {
     if (g_installed) return;
@@ -428,8 +528,14 @@ void Physics::Install() {
     Engine::AddResetHook([] { PhysicsWorld::Get().Forget(); });
 }
 
-void Physics::Step() { PhysicsWorld::Get().Step(); }
-int64_t Physics::StepCount() { return PhysicsWorld::Get().steps; }
-int Physics::TouchingPairCount() { return PhysicsWorld::Get().touching; }
+void Physics::Step() {
+    PhysicsWorld::Get().Step();
+}
+int64_t Physics::StepCount() {
+    return PhysicsWorld::Get().steps;
+}
+int Physics::TouchingPairCount() {
+    return PhysicsWorld::Get().touching;
+}
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 //   1. every awake, non-kinematic body on an active object is integrated (creation order);
 //   2. every enabled collider on an active object is placed, swept from where it stood at the previous
 //      step to where it stands now (a collider just enabled or activated starts where it is);
-//   3. pairs of such colliders, at least one a trigger, that touch at any moment of the sweep are
-//      compared with the pairs of the previous step, and the changes are reported.
+//   3. pairs of such colliders, at least one a trigger, are in contact when they touch where the step
+//      ends, or when one has passed through the other during the step (then it enters now and leaves
+//      at the next step, so a fast bullet cannot slip between two steps); the contacts are compared
+//      with those of the previous step and the changes reported.
+// The candidates come from a grid broad phase, so a step costs in proportion to the colliders and their
+// near neighbours, not to every pair.
 // Reports go in pair order (by the creation of the earlier-made collider, then of the other), each to
 // the earlier-made side first: OnTriggerEnter/OnTriggerExit reach every component on that collider's
 // object that implements ITriggerListener. A pair is forgotten without an exit when either collider
@@ -21,14 +25,14 @@ namespace engine {
 
 // Components that want trigger reports derive from this as well as from Component.
 class ITriggerListener {
-public:
+  public:
     virtual ~ITriggerListener() = default;
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
     virtual void OnTriggerExit(Collider* other) { (void)other; }
 };
 
 class Physics {
-public:
+  public:
     static Vector3 gravity();
     static void SetGravity(Vector3 g);
 

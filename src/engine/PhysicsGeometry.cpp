@@ -7,7 +7,9 @@ namespace engine::physics {
 
 namespace {
 
-float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+float Clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 
 float SquaredDistanceToSegment(Vec3 p0, Vec3 d, Vec3 q) {
     const float dd = Dot(d, d);
@@ -105,97 +107,165 @@ bool SweptOverlap(const Shape& a, Vec3 motionA, const Shape& b, Vec3 motionB) {
 
 namespace {
 
-float Along(const Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-
-// Cell index of a coordinate, kept far inside the int range whatever the input. Floors by hand:
-// without SSE4.1 std::floor is a library call, and this runs several times per shape and step.
-int32_t CellOf(float coordinate, float inverseCell) {
-    const float c = std::clamp(coordinate * inverseCell, -1.0e9f, 1.0e9f);
-    const int32_t i = static_cast<int32_t>(c);
-    return c < static_cast<float>(i) ? i - 1 : i;
+bool Finite(const Aabb& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+           std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
 
-uint32_t HashCell(int32_t u, int32_t v) {
-    return (static_cast<uint32_t>(u) * 73856093u) ^ (static_cast<uint32_t>(v) * 19349663u);
+// The k-th smallest of the values (which it reorders).
+float Nth(std::vector<float>& values, size_t k) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+    return values[k];
 }
 
-constexpr int kMaxCellsPerItem = 16;
+constexpr uint32_t kNoCell = ~0u;
+constexpr size_t kSamples = 64;
+constexpr double kCellsPerShape = 8.0;
 
 }  // namespace
 
+int32_t BroadPhase::Cell(float coordinate, float origin, float limit, int32_t count) const {
+    // Clamping the coordinate first keeps the rounding error far below a cell, so two shapes less than
+    // `fit_` apart never land more than one cell apart.
+    const float c = std::clamp(coordinate, origin, limit);
+    const int32_t i = static_cast<int32_t>((c - origin) * inverseCell_);
+    return i < count ? i : count - 1;
+}
+
+void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
+    // One cell holding everything, unless the samples give a better grid.
+    axisU_ = &Vec3::x;
+    axisV_ = &Vec3::z;
+    originU_ = originV_ = limitU_ = limitV_ = 0;
+    inverseCell_ = 1.0f;
+    fit_ = INFINITY;
+    width_ = height_ = 1;
+
+    const size_t stride = count / kSamples + 1;
+    for (std::vector<float>& s : sample_) s.clear();
+    sizes_.clear();
+    for (size_t k = 0; k < count; k += stride) {
+        const Aabb& b = bounds[k];
+        if (!Finite(b)) continue;
+        sample_[0].push_back(b.min.x);
+        sample_[1].push_back(b.min.y);
+        sample_[2].push_back(b.min.z);
+    }
+    const size_t n = sample_[0].size();
+    if (n == 0) return;
+    // The window spans the bulk of the lower corners, extended by the share a spread the size of the
+    // bulk would leave outside, so a lone outlier does not stretch it.
+    const size_t lowIndex = n / 16, highIndex = n - 1 - n / 16;
+    float low[3], spread[3];
+    for (int a = 0; a < 3; ++a) {
+        const float hi = Nth(sample_[a], highIndex);
+        const float lo = Nth(sample_[a], lowIndex);
+        const float pad = (hi - lo) / 14.0f;
+        low[a] = lo - pad;
+        spread[a] = (hi + pad) - low[a];
+    }
+    int drop = 0;
+    for (int a = 1; a < 3; ++a)
+        if (spread[a] < spread[drop]) drop = a;
+    const int au = drop == 0 ? 1 : 0, av = drop == 2 ? 1 : 2;
+    float Vec3::*const axes[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
+    const float Vec3::*mu = axes[au];
+    const float Vec3::*mv = axes[av];
+
+    // The cell fits every sampled shape, or when a few are far wider than the rest, all but the widest
+    // sixteenth; with room for rounding.
+    for (size_t k = 0; k < count; k += stride) {
+        const Aabb& b = bounds[k];
+        if (Finite(b)) sizes_.push_back(std::max(b.max.*mu - b.min.*mu, b.max.*mv - b.min.*mv));
+    }
+    const float widestShape = *std::max_element(sizes_.begin(), sizes_.end());
+    const float median = Nth(sizes_, n / 2);
+    const float typical = widestShape <= 4.0f * median ? widestShape : Nth(sizes_, highIndex);
+    float cell = std::max({typical * (33.0f / 32.0f), std::max(spread[au], spread[av]) / 4096.0f, 1e-6f});
+    // A sparse scene gets wider cells rather than a grid much larger than its shapes.
+    const double cap = kCellsPerShape * static_cast<double>(count) + 64.0;
+    double w = 1, h = 1;
+    for (int round = 0; round < 64; ++round) {
+        w = std::floor(static_cast<double>(spread[au]) / cell) + 1;
+        h = std::floor(static_cast<double>(spread[av]) / cell) + 1;
+        if (w * h <= cap) break;
+        cell *= static_cast<float>(std::max(1.0625, std::sqrt(w * h / cap)));
+    }
+    if (!std::isfinite(cell) || !std::isfinite(spread[au]) || !std::isfinite(spread[av]) || w * h > cap)
+        return;
+    axisU_ = axes[au];
+    axisV_ = axes[av];
+    width_ = static_cast<int32_t>(w);
+    height_ = static_cast<int32_t>(h);
+    inverseCell_ = 1.0f / cell;
+    fit_ = std::max(typical, cell * (32.0f / 33.0f));
+    originU_ = low[au];
+    originV_ = low[av];
+    limitU_ = originU_ + static_cast<float>(width_) * cell;
+    limitV_ = originV_ + static_cast<float>(height_) * cell;
+}
+
 void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live,
                         const std::vector<uint8_t>& wanted) {
-    items_.clear();
-    large_.clear();
-    entries_.clear();
-    bucketStart_.clear();
-    Aabb all{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
-    for (uint32_t slot = 0; slot < bounds.size() && slot < live.size(); ++slot) {
+    packedBounds_.clear();
+    packedSlots_.clear();
+    packedWanted_.clear();
+    const uint32_t n = static_cast<uint32_t>(std::min(bounds.size(), live.size()));
+    for (uint32_t slot = 0; slot < n; ++slot) {
         if (!live[slot]) continue;
-        const Aabb& b = bounds[slot];
+        packedBounds_.push_back(bounds[slot]);
+        packedSlots_.push_back(slot);
+        packedWanted_.push_back(slot < wanted.size() && wanted[slot] != 0);
+    }
+    Update(packedBounds_.data(), packedSlots_.data(), packedWanted_.data(), packedSlots_.size());
+}
+
+void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count) {
+    ChooseGrid(bounds, count);
+
+    const float Vec3::*mu = axisU_;
+    const float Vec3::*mv = axisV_;
+    const int32_t w = width_, h = height_;
+    wide_.clear();
+    cells_.resize(count);
+    cellStart_.assign(static_cast<size_t>(w) * static_cast<size_t>(h) + 1, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const Aabb& b = bounds[k];
         // A shape placed at a non-number meets nothing (and must not reach the cell arithmetic).
-        if (!(b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z)) continue;
-        items_.push_back(Item{b, slot, 0, 0, slot < wanted.size() && wanted[slot] != 0});
-        all.min = {std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y), std::min(all.min.z, b.min.z)};
-        all.max = {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y), std::max(all.max.z, b.max.z)};
-    }
-    if (items_.size() < 2) return;
-
-    // The grid spans the two widest axes of the whole scene.
-    const float extent[3] = {all.max.x - all.min.x, all.max.y - all.min.y, all.max.z - all.min.z};
-    int drop = 0;
-    for (int k = 1; k < 3; ++k)
-        if (extent[k] < extent[drop]) drop = k;
-    const int au = drop == 0 ? 1 : 0, av = drop == 2 ? 1 : 2;
-
-    // The median size of an even sample of at most 63 shapes.
-    const size_t stride = items_.size() / 63 + 1;
-    sizes_.clear();
-    for (size_t i = 0; i < items_.size(); i += stride) {
-        const Aabb& b = items_[i].box;
-        sizes_.push_back(std::max(Along(b.max, au) - Along(b.min, au), Along(b.max, av) - Along(b.min, av)));
-    }
-    std::nth_element(sizes_.begin(), sizes_.begin() + static_cast<std::ptrdiff_t>(sizes_.size() / 2), sizes_.end());
-    const float widest = std::max(extent[au], extent[av]);
-    const float cell = std::max({sizes_[sizes_.size() / 2] * 2.0f, widest / 4096.0f, 1e-6f});
-    const float inv = 1.0f / cell;
-
-    isLarge_.assign(items_.size(), 0);
-    for (uint32_t i = 0; i < items_.size(); ++i) {
-        Item& it = items_[i];
-        const int32_t u0 = CellOf(Along(it.box.min, au), inv), u1 = CellOf(Along(it.box.max, au), inv);
-        const int32_t v0 = CellOf(Along(it.box.min, av), inv), v1 = CellOf(Along(it.box.max, av), inv);
-        it.u0 = u0;
-        it.v0 = v0;
-        if (static_cast<int64_t>(u1 - u0 + 1) * (v1 - v0 + 1) > kMaxCellsPerItem) {
-            isLarge_[i] = 1;
-            large_.push_back(i);
+        if (!(b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z)) {
+            cells_[k] = kNoCell;
             continue;
         }
-        for (int32_t u = u0; u <= u1; ++u)
-            for (int32_t v = v0; v <= v1; ++v) scratch_.push_back(Entry{u, v, i, 0});
+        const int32_t u = Cell(b.min.*mu, originU_, limitU_, w), v = Cell(b.min.*mv, originV_, limitV_, h);
+        if (b.max.*mu - b.min.*mu <= fit_ && b.max.*mv - b.min.*mv <= fit_ && Finite(b)) {
+            cells_[k] = static_cast<uint32_t>(v) << 16 | static_cast<uint32_t>(u);
+            ++cellStart_[static_cast<size_t>(v * w + u)];
+            continue;
+        }
+        // Wider than a cell: it looks up every cell whose shapes may reach it.
+        cells_[k] = kNoCell;
+        const uint32_t tag = slots[k] | (wanted[k] ? kWanted : 0u);
+        wide_.push_back(Wide{Item{b, tag, 0, 0}, std::max(u - 1, 0), Cell(b.max.*mu, originU_, limitU_, w),
+                             std::max(v - 1, 0), Cell(b.max.*mv, originV_, limitV_, h)});
     }
-
-    // Counting sort of the entries by bucket; each entry then learns where its bucket ends.
-    uint32_t buckets = 16;
-    while (buckets < scratch_.size()) buckets <<= 1;
-    bucketStart_.assign(buckets, 0);
-    bucketOf_.resize(scratch_.size());
-    for (size_t e = 0; e < scratch_.size(); ++e) {
-        bucketOf_[e] = HashCell(scratch_[e].u, scratch_[e].v) & (buckets - 1);
-        ++bucketStart_[bucketOf_[e]];
-    }
+    // Counting sort: running sums make each cell's entry its end, and filling backwards moves it to
+    // its start.
     uint32_t sum = 0;
-    for (uint32_t k = 0; k < buckets; ++k) {
-        const uint32_t count = bucketStart_[k];
-        bucketStart_[k] = sum;
-        sum += count;
+    const size_t cellCount = cellStart_.size() - 1;
+    for (size_t c = 0; c < cellCount; ++c) {
+        sum += cellStart_[c];
+        cellStart_[c] = sum;
     }
-    entries_.resize(scratch_.size());
-    for (size_t e = 0; e < scratch_.size(); ++e) entries_[bucketStart_[bucketOf_[e]]++] = scratch_[e];
-    // After the fill each bucket's position is its end.
-    for (Entry& e : entries_) e.end = bucketStart_[HashCell(e.u, e.v) & (buckets - 1)];
-    scratch_.clear();
+    cellStart_[cellCount] = sum;
+    itemCount_ = sum;
+    items_.resize(sum);
+    for (size_t k = count; k-- > 0;) {
+        const uint32_t cell = cells_[k];
+        if (cell == kNoCell) continue;
+        const uint16_t u = static_cast<uint16_t>(cell & 0xffff), v = static_cast<uint16_t>(cell >> 16);
+        items_[--cellStart_[static_cast<size_t>(v * w + u)]] =
+            Item{bounds[k], slots[k] | (wanted[k] ? kWanted : 0u), u, v};
+    }
 }
 
 }  // namespace engine::physics

@@ -13,11 +13,21 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
 };
 
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
-inline Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec3 operator-(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 operator-(Vec3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vec3 operator*(Vec3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -62,7 +72,8 @@ struct Shape {
         Vec3 e{radius, radius, radius};
         if (kind == Kind::Box) {
             auto reach = [&](float a0, float a1, float a2) {
-                return (a0 < 0 ? -a0 : a0) * half.x + (a1 < 0 ? -a1 : a1) * half.y + (a2 < 0 ? -a2 : a2) * half.z;
+                return (a0 < 0 ? -a0 : a0) * half.x + (a1 < 0 ? -a1 : a1) * half.y +
+                       (a2 < 0 ? -a2 : a2) * half.z;
             };
             e = {reach(axis[0].x, axis[1].x, axis[2].x), reach(axis[0].y, axis[1].y, axis[2].y),
                  reach(axis[0].z, axis[1].z, axis[2].z)};
@@ -92,66 +103,93 @@ float SquaredDistanceToBox(const Shape& box, Vec3 p);
 
 // Broad phase: a uniform grid over the two axes on which the shapes spread most, rebuilt each step by
 // a counting sort, so its cost grows with the number of shapes and of near neighbours, not of pairs.
-// The cell is twice the median shape size; a shape covering more than a few cells is tested against
-// every other instead of being spread over many cells.
+// The cell is as wide as nearly all shapes, so each shape sits in the one cell of its lower corner and
+// meets only shapes of that cell and the eight around it; the few wider shapes look up the cells they
+// span instead. Shapes beyond the grid's window fall into its edge cells (slower, never wrong).
 class BroadPhase {
-public:
+  public:
     // Bounds indexed by proxy slot; `live[i]` false leaves slot i out, and pairs with neither side
     // `wanted` are not reported.
-    void Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live, const std::vector<uint8_t>& wanted);
+    void Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live,
+                const std::vector<uint8_t>& wanted);
+    // The same from a packed list: proxy slots[k] (below 2^31) has bounds[k] and wanted[k].
+    void Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count);
     // Calls fn(i, j) once for each pair of live slots whose bounds overlap, at least one of them wanted;
     // i and j in no given order.
     template <typename Fn>
     void ForEachOverlap(Fn&& fn) const;
 
-private:
+  private:
+    static constexpr uint32_t kWanted = 1u << 31;  // in Item::tag: pairs need one wanted side (a trigger)
     struct Item {
         Aabb box;
-        uint32_t slot;
-        int32_t u0, v0;  // first cell covered
-        bool wanted;     // pairs need at least one wanted side (a trigger)
+        uint32_t tag;    // slot, and kWanted
+        uint16_t u, v;   // its cell
     };
-    struct Entry {
-        int32_t u, v;
-        uint32_t item;
-        uint32_t end;  // one past the last entry of its bucket
+    struct Wide {
+        Item item;
+        int32_t u0, u1, v0, v1;  // cells whose shapes it may meet
     };
+    // Tests `a` against items[first, end), without branches as the outcomes are unpredictable.
+    template <typename Fn>
+    static void Run(const Item& a, const Item* items, uint32_t first, uint32_t end, Fn& fn) {
+        for (uint32_t y = first; y < end; ++y) {
+            const Item& b = items[y];
+            if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box)) fn(a.tag & ~kWanted, b.tag & ~kWanted);
+        }
+    }
+    void ChooseGrid(const Aabb* bounds, size_t count);
+    int32_t Cell(float coordinate, float origin, float limit, int32_t count) const;
     static bool Touch(const Aabb& a, const Aabb& b) {
         return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
                (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
     }
 
-    std::vector<Item> items_;
-    std::vector<uint32_t> large_;    // items too big for the grid
-    std::vector<uint8_t> isLarge_;   // by item
-    std::vector<Entry> entries_;     // grouped by bucket
-    std::vector<uint32_t> bucketStart_;  // by bucket, then the fill position
-    std::vector<Entry> scratch_;
-    std::vector<uint32_t> bucketOf_;
-    std::vector<float> sizes_;
+    float Vec3::*axisU_ = &Vec3::x;
+    float Vec3::*axisV_ = &Vec3::z;
+    float originU_ = 0, originV_ = 0, limitU_ = 0, limitV_ = 0;  // coordinates clamp into the window
+    float inverseCell_ = 1.0f;
+    float fit_ = 0.0f;  // widest shape kept in one cell
+    int32_t width_ = 1, height_ = 1;
+    uint32_t itemCount_ = 0;
+    std::vector<Item> items_;          // grouped by cell, cells row by row
+    std::vector<uint32_t> cellStart_;  // by cell: its first item; one more at the end
+    std::vector<Wide> wide_;
+    // Scratch, kept to spare the allocations.
+    std::vector<uint32_t> cells_, packedSlots_;
+    std::vector<Aabb> packedBounds_;
+    std::vector<uint8_t> packedWanted_;
+    std::vector<float> sample_[3], sizes_;
 };
 
 template <typename Fn>
 void BroadPhase::ForEachOverlap(Fn&& fn) const {
-    const uint32_t n = static_cast<uint32_t>(entries_.size());
-    for (uint32_t x = 0; x < n; ++x) {
-        const Entry& ex = entries_[x];
-        const Item& a = items_[ex.item];
-        for (uint32_t y = x + 1; y < ex.end; ++y) {
-            const Entry& ey = entries_[y];
-            const Item& b = items_[ey.item];
-            // The same cell (not another hashed alike), the first cell both cover (so a pair is reported
-            // once), and touching bounds; evaluated without branches, as the outcomes are unpredictable.
-            const bool sameCell = (ey.u == ex.u) & (ey.v == ex.v);
-            const bool firstCell = (ex.u == (a.u0 > b.u0 ? a.u0 : b.u0)) & (ex.v == (a.v0 > b.v0 ? a.v0 : b.v0));
-            if (sameCell & firstCell & (a.wanted | b.wanted) & Touch(a.box, b.box)) fn(a.slot, b.slot);
-        }
+    const int32_t w = width_, h = height_;
+    const uint32_t* start = cellStart_.data();
+    const Item* items = items_.data();
+    const uint32_t count = itemCount_;
+    // Each pair of grid shapes once: within a cell and with the cell to the right (one run of items),
+    // then with the three cells above (another).
+    for (uint32_t x = 0; x < count; ++x) {
+        const Item& a = items[x];
+        const int32_t u = a.u, k = a.v * w + u;
+        const int32_t right = u + 1 < w ? 2 : 1;
+        Run(a, items, x + 1, start[k + right], fn);
+        if (a.v + 1 < h) Run(a, items, start[k + w - (u > 0 ? 1 : 0)], start[k + w + right], fn);
     }
-    for (uint32_t li : large_) {
-        const Item& a = items_[li];
-        for (uint32_t k = 0; k < items_.size(); ++k) {
-            if (k == li || (isLarge_[k] && k < li) || !(a.wanted || items_[k].wanted)) continue;
-            if (Touch(a.box, items_[k].box)) fn(a.slot, items_[k].slot);
+    for (size_t i = 0; i < wide_.size(); ++i) {
+        const Item& a = wide_[i].item;
+        for (size_t j = i + 1; j < wide_.size(); ++j) {
+            const Item& b = wide_[j].item;
+            if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box)) fn(a.tag & ~kWanted, b.tag & ~kWanted);
+        }
+        for (int32_t v = wide_[i].v0; v <= wide_[i].v1; ++v) {
+            const uint32_t last = start[v * w + wide_[i].u1 + 1];
+            for (uint32_t y = start[v * w + wide_[i].u0]; y < last; ++y) {
+                const Item& b = items[y];
+                if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box))
+                    fn(a.tag & ~kWanted, b.tag & ~kWanted);
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A moving body of mass 1 by default, integrated at each physics step. Its position is the
 // transform's: writing the transform teleports it. There are no contacts that block; triggers on its
-// object (or children) report overlaps as it moves.
+// object (or children) report overlaps as it moves. Bodies sleep only when told to (without contacts
+// nothing comes to rest by itself) and wake when told, pushed, or given a velocity.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -15,7 +16,7 @@ namespace engine {
 STARHOLD_ENUM(ForceMode, ForceMode_LIST)
 
 class Rigidbody final : public Component {
-public:
+  public:
     Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
@@ -29,7 +30,8 @@ public:
     bool isKinematic = false;
 
     Vector3 velocity() const { return velocity_; }
-    // A non-zero velocity wakes the body; ignored while kinematic.
+    // A non-zero velocity wakes a dynamic body. Kept while kinematic (not moving it), so zeroing a
+    // parked body before making it dynamic again takes effect.
     void SetVelocity(Vector3 v);
     // Radians per second about a world axis.
     Vector3 angularVelocity() const { return angularVelocity_; }
@@ -46,7 +48,7 @@ public:
     // then drag, then the new velocity moves and turns the transform.
     void Integrate(float dt, Vector3 gravity);
 
-private:
+  private:
     friend class PhysicsWorld;
     Vector3 velocity_;
     Vector3 angularVelocity_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/Debug.h"
 #include "engine/Frame.h"
@@ -66,6 +68,18 @@ State& S() {
     return s;
 }
 
+// A throwing callback is logged and skipped, as one faulty behaviour must not stop the frame.
+template <typename F>
+void Guarded(const Component* c, const char* callback, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Exception in ") + callback + " of '" + c->name() + "': " + e.what());
+    } catch (...) {
+        Debug::LogError(std::string("Exception in ") + callback + " of '" + c->name() + "'");
+    }
+}
+
 }  // namespace
 
 uint32_t SlotOf(const Object* object) {
@@ -83,6 +97,15 @@ const std::vector<std::unique_ptr<GameObject>>& AllObjects() {
     return World::objects;
 }
 
+bool IsTemplate(const GameObject* go) {
+    return World::SceneOf(go) == World::kTemplateScene;
+}
+
+void WarnNotCopyable(const Component& source) {
+    Debug::LogWarning("Instantiate: a component on '" + source.name() +
+                      "' cannot be copied; its copy starts from defaults");
+}
+
 // ---------------------------------------------------------------- update lists
 
 bool& UpdateList::Listed(Component* c) const {
@@ -96,6 +119,24 @@ void UpdateList::Add(Component* c) {
     pending_.push_back(c);
 }
 
+template <bool Late>
+void UpdateList::Sweep(Component** items, size_t& i, size_t& w, size_t n) {
+    for (; i < n; ++i) {
+        Component* c = items[i];
+        if (c->updating_) {
+            if constexpr (Late)
+                c->LateUpdate();
+            else
+                c->Update();
+            if (!(Late ? c->noLateUpdate_ : c->noUpdate_)) {
+                items[w++] = c;
+                continue;
+            }
+        }
+        (Late ? c->inLateList_ : c->inUpdateList_) = false;
+    }
+}
+
 void UpdateList::Run() {
     if (!pending_.empty()) {
         std::sort(pending_.begin(), pending_.end(),
@@ -107,31 +148,25 @@ void UpdateList::Run() {
                            [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
     }
     size_t w = 0;
+    size_t i = 0;
     const size_t n = items_.size();
     Component** items = items_.data();
-    if (late_) {
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = items[i];
-            if (c->updating_) {
-                c->LateUpdate();
-                if (!c->noLateUpdate_) {
-                    items[w++] = c;
-                    continue;
-                }
-            }
-            c->inLateList_ = false;
-        }
-    } else {
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = items[i];
-            if (c->updating_) {
-                c->Update();
-                if (!c->noUpdate_) {
-                    items[w++] = c;
-                    continue;
-                }
-            }
-            c->inUpdateList_ = false;
+    // The handler sits outside the loop so the loop itself stays a plain run of virtual calls; after a
+    // throw the loop picks up at the next entry, keeping the one that threw.
+    while (i < n) {
+        try {
+            if (late_)
+                Sweep<true>(items, i, w, n);
+            else
+                Sweep<false>(items, i, w, n);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Exception in ") + (late_ ? "LateUpdate" : "Update") + " of '" +
+                            items[i]->name() + "': " + e.what());
+            items[w++] = items[i++];
+        } catch (...) {
+            Debug::LogError(std::string("Exception in ") + (late_ ? "LateUpdate" : "Update") + " of '" +
+                            items[i]->name() + "'");
+            items[w++] = items[i++];
         }
     }
     items_.resize(w);
@@ -205,7 +240,7 @@ void World::DetachRoot(GameObject* go) {
 }
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool attachAsRoot) {
-    if (parent && parent->gameObject()->destroying_) parent = nullptr;
+    if (parent && parent->gameObject()->IsDestroyed()) parent = nullptr;
     if (!parent && templateBuildDepth > 0) parent = TemplateHolder()->transform();
     auto* go = new GameObject(std::move(name));
     objects.emplace_back(go);
@@ -249,7 +284,7 @@ void World::Refresh(Component* c) {
     auto canLive = [&] { return go->activeInHierarchy_ && !go->destroying_ && !c->destroying_; };
     if (!c->awoken_ && canLive()) {
         c->awoken_ = true;
-        c->Awake();
+        Guarded(c, "Awake", [c] { c->Awake(); });
     }
     bool should = c->awoken_ && c->enabled_ && canLive();
     if (should && !c->live_) {
@@ -258,11 +293,11 @@ void World::Refresh(Component* c) {
             MarkUpdating(c, true);
         else
             QueueStart(c);
-        c->OnEnable();
+        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!should && c->live_) {
         c->live_ = false;
         MarkUpdating(c, false);
-        c->OnDisable();
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
 }
 
@@ -317,7 +352,8 @@ void World::SetActive(GameObject* go, bool active) {
 
 void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) {
     GameObject* go = t->gameObject();
-    if (go->IsDestroyed() || go->isHolder_ || parent == t->parent_) return;
+    // A dying tree is released as a whole; letting a part escape would leave it dangling.
+    if (go->destroying_ || go->isHolder_ || parent == t->parent_) return;
     if (parent && (parent == t || parent->IsChildOf(t))) {
         Debug::LogError("SetParent: '" + go->name + "' cannot become a child of its own descendant");
         return;
@@ -372,9 +408,9 @@ void World::DestroyComponent(Component* c) {
     if (c->live_) {
         c->live_ = false;
         MarkUpdating(c, false);
-        c->OnDisable();
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->updating_ = false;
     if (go) {
         auto& list = go->components_;
@@ -410,7 +446,7 @@ void World::DestroyObject(GameObject* go) {
                 if (c->live_) {
                     c->live_ = false;
                     MarkUpdating(c, false);
-                    c->OnDisable();
+                    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
                 }
             }
         }
@@ -419,7 +455,7 @@ void World::DestroyObject(GameObject* go) {
                 if (c->gameObject_ != o || c->destroying_) continue;
                 c->destroying_ = true;
                 StopRoutines(c);
-                if (c->awoken_) c->OnDestroy();
+                if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
                 c->updating_ = false;
             }
         }
@@ -582,7 +618,7 @@ void World::RunStartPhase() {
             if (!c->live_ || c->started_ || c->destroying_) continue;
             c->started_ = true;
             MarkUpdating(c, true);
-            c->Start();
+            Guarded(c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -604,7 +640,7 @@ void World::SendAppEvent(const std::function<void(Component*)>& send) {
     std::sort(targets.begin(), targets.end(),
               [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
     for (Component* c : targets)
-        if (c->live_ && !c->destroying_) send(c);
+        if (c->live_ && !c->destroying_) Guarded(c, "an app event", [&] { send(c); });
 }
 
 // ---------------------------------------------------------------- routines

@@ -26,6 +26,8 @@ class UpdateList {
 
   private:
     bool& Listed(Component* c) const;
+    template <bool Late>
+    static void Sweep(Component** items, size_t& i, size_t& w, size_t n);
     bool late_;
     std::vector<Component*> items_;
     std::vector<Component*> pending_;

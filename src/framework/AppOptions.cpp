@@ -141,8 +141,10 @@ std::string AppUsage() {
            "  --clock ISO-DATE   start the device clock at that local date-time\n"
            "                     (2026-12-18, 2026-12-18T09:30:00, 2026-12-18T09:30:00+09:00)\n"
            "  --seed N           seed the random streams (0 to 4294967295)\n"
+           "  --screenshot FILE  at exit write the last frame to FILE as PNG (also without a display)\n"
            "\n"
-           "Without --frames or --seconds a headless run lasts until it is interrupted.\n";
+           "A window opens where a display is present; without one the game runs headless.\n"
+           "Without --frames or --seconds a run lasts until it is interrupted or its window closed.\n";
 }
 
 AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
@@ -167,7 +169,8 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         }
 
         const bool takesValue = name == "--data-dir" || name == "--frames" || name == "--seconds" ||
-                                name == "--step" || name == "--clock" || name == "--seed";
+                                name == "--step" || name == "--clock" || name == "--seed" ||
+                                name == "--screenshot";
         if (!takesValue) {
             if (arg.rfind("-", 0) == 0)
                 return fail(fmt::format("starhold: unknown option {} (see --help)", name));
@@ -207,6 +210,9 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
             auto c = ParseClockStart(value);
             if (!c) return bad("an ISO date such as 2026-12-18 or 2026-12-18T09:30:00+09:00");
             o.clock = *c;
+        } else if (name == "--screenshot") {
+            if (value.empty()) return bad("a file name such as lobby.png");
+            o.screenshot = std::filesystem::path(std::string(value));
         } else if (name == "--seed") {
             auto s = ParseWhole<uint32_t>(value);
             if (!s) return bad("a whole number from 0 to 4294967295");

@@ -30,6 +30,8 @@ struct AppOptions {
     bool stepGiven = false;
     std::optional<AppClockStart> clock;
     std::optional<uint32_t> seed;
+    // A PNG picture of the last frame, written at exit (with or without a window).
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct AppOptionsResult {

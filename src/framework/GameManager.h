@@ -5,11 +5,14 @@
 //   GameManager.cpp          set-up, per-frame update, back key, safe area, input lock, play time
 //   GameManagerLifecycle.cpp pause, resume and quit
 //   GameManagerNotify.cpp    the event hub's broadcasters
-//   GameManagerStore.cpp     the key-value helpers and the per-player keys
+//   GameManagerStore.cpp     the key-value helpers, the per-player keys and the save document
 //   GameManagerServices.cpp  the operations of the neighbouring subsystems that the lifecycle calls
+//   GameManagerResources.cpp the resource catalogue, its caches and the resource helpers
+//   GameManagerPool.cpp      pooled and unpooled creation of objects from the catalogue
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +21,20 @@
 #include "data/tables/TableEnums.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
+#include "engine/Enum.h"
 #include "framework/GameNotification.h"
+#include "framework/ObjectPathData.h"
+#include "framework/ObjectPoolReturn.h"
 #include "framework/PlayerData.h"
+#include "framework/SettingOption.h"
 #include "framework/SingletonManager.h"
+#include "framework/voidDelegate.h"
+
+class LoadingPrefab;
+
+// The contents timer's countdown kinds.
+#define TimerType_LIST(X) X(None, 0) X(Count, 1)
+STARHOLD_ENUM(TimerType, TimerType_LIST)
 
 class GameManager : public SingletonManager<GameManager> {
   public:
@@ -90,8 +104,33 @@ class GameManager : public SingletonManager<GameManager> {
     void SaveDateTime(std::string_view key, const engine::DateTime& data, bool isConvert);
     // The minimum date when the key is absent or does not parse.
     engine::DateTime LoadDateTime(std::string_view key, bool isConvert) const;
-    // Writes the save document.
+    // Writes the save document and commits the store, so no saved progress lives only in memory.
     void SaveEnterLobby();
+    // Writes "True" or "False" under the plain key.
+    void SetSettingBoolValue(const std::string& keyName, bool value);
+    // The option's stored volume; an absent one is first written with the default.
+    float GetSettingFloatValue(SettingOption type, float defaultVal);
+    void SetSettingFloatValue(SettingOption type, float value);
+    // Writes "TRUE" when absent.
+    bool IsPushNoticeOn();
+    void InitPlayerData(const std::string& token);
+    // Keeps the stored document text or replaces it by a new player's; a replaced text is kept under
+    // the per-player entry EnterLobbyBackupKey first.
+    void InitLobbyData(const std::string& data);
+    // A new player's document.
+    void FirstInit();
+    // The debounced save of the gold-ability level-ups: one mission event and one save once waitT
+    // seconds of unscaled time have passed since it started.
+    engine::Routine WaitSaveEnterLobby(float waitT);
+    void StartWaitSaveEnterLobby(float waitT);
+    // Stops a pending debounced save; its gathered levels wait for the next one.
+    void StopSaveEnterLobby();
+
+    static constexpr const char* EnterLobbyKey = "enterLobby";
+    static constexpr const char* EnterLobbyBackupKey = "enterLobby_backup";
+    // Gold-ability levels gathered for the next debounced save.
+    int32_t goldAbilityPlusLv = 0;
+    engine::RoutineHandle saveEnterLobbyCo;
 
     // ---- Event hub -----------------------------------------------------------------------------
 
@@ -131,19 +170,59 @@ class GameManager : public SingletonManager<GameManager> {
     void Notify_PopupRefresh() {}
     void Notify_OnChangeSimplePopupRemoveTime() {}
 
-    // ---- Contents timer, day change and clock check ---------------------------------------------
+    // ---- Start-up and scene changes (GameStarterBoot.cpp, GameManagerScene.cpp) --------------------
 
+    // The title's data set: the tables' derived lookups, then the language list and the stored
+    // language for the texts.
+    void InitDataSet();
+    // Puts up the loading gauge (kept across the load) and loads the scene asynchronously.
+    void StartSceneChange(const std::string& sceneName);
+    // Hands the callback to the gauge, which completes, runs it and goes; nothing without a gauge.
+    void DestroyLoadScene(voidDelegate del);
+    // Back to scene "GameStarter": the start-up runs again in the same process.
+    void RestartGame();
+    bool IsLoading() const;
+    // Makes the gauge if none exists.
+    void LoadingScene();
+    void AddLoadingValue(float value, float destValue);
+    // The loading gauge while one exists.
+    engine::Ref<LoadingPrefab> LoadSceneObj;
+
+    // ---- Contents timer, day change and clock check (GameManagerContentsTimer.cpp) ----------------
+
+    struct TimerInfo {
+        engine::DateTime recentTime;
+        double remainTime = 0.0;
+        TimerInfo() = default;
+        explicit TimerInfo(double remain);
+        void Update();
+    };
     void StartGameContentsTimer();
     void CheckTimeTurnedToPast();
+    engine::RoutineHandle gameContentsTimer;
+    std::map<TimerType, TimerInfo> dicContentsTimer;
+    static constexpr float waitSec = 1.0f;
 
-    // ---- Local notifications --------------------------------------------------------------------
+    // ---- Local notifications and time texts (GameManagerLocalPush.cpp) ---------------------------
 
     void SetLocalPush();
     void DeleteLocalPush();
+    // 0 for no time, at least an hour otherwise.
+    double GetLocalPushMinTimeSec(double time);
+    std::string TimeToString(double RemainTime);
+    std::string TimeToString_Hour_Minute_Seconds(double RemainTime);
+    std::string TimeToString_Build(double RemainTime);
+    std::string TimeToString_One(double RemainTime);
+    std::string TimeToString_OnlyNumber(double RemainTime);
 
-    // ---- Analytics ------------------------------------------------------------------------------
+    // ---- Analytics (GameManagerAnalytics.cpp) -----------------------------------------------------
 
+    // Each sends nothing at all in a small-market build.
+    void SetAnalyticsLogEvent(const std::string& eName);
     void SetAttributionLogEvent(const std::string& eName, const std::map<std::string, std::string>& param);
+    void SetAttributionSDKEvent(const std::string& eName);
+    // The first-day play-time marks; the first step of every save.
+    void SaveTime();
 
     // ---- Shop offers and feature flags -----------------------------------------------------------
 
@@ -158,6 +237,103 @@ class GameManager : public SingletonManager<GameManager> {
     void Save_RobotOffReward_ElapsedTime(int32_t elapsedTimeSec);
     void Save_RobotOffReward_PauseTime();
 
+    // ---- Used by the popups (PopupGameManager.cpp) --------------------------------------------------
+
+    // Either gold-boost package is held; false before the save document exists.
+    bool IsGoldBoost() const;
+
+    // ---- Resource catalogue and object pooling (GameManagerResources.cpp, GameManagerPool.cpp) ----
+
+    // The catalogue, loaded from ObjectPathData::kResourcePath on first use (registering the shipped
+    // one when nothing is registered there yet).
+    const ObjectPathData& PathData();
+    // Catalogue lookups: a missing row logs a warning and gives none.
+    std::optional<std::string> GetPopupObjectPath(ePopupType type);
+    std::optional<std::string> GetObjectPath(const std::string& name);
+    std::optional<std::string> GetListPath(const std::string& name);
+    std::optional<std::string> GetUIPrefabPath(const std::string& name);
+    std::optional<std::string> GetTexturePath(const std::string& name);
+    // Cached loads: a miss logs "notFind Resource " + the key, yields null and is never cached.
+    engine::GameObject* GetGlobalPopupResource(ePopupType type);
+    engine::GameObject* GetGlobalResource(const std::string& name);
+    engine::GameObject* GetGlobalListResource(const std::string& name);
+    engine::GameObject* GetGlobalUIPrefabResource(const std::string& name);
+    std::shared_ptr<engine::Texture> GetGlobalTextureResource(const std::string& name);
+    // Loads every sound row at once, when the sound cache is empty.
+    void InitGlobalSoundClip();
+    // Null for a name the catalogue lacks.
+    std::shared_ptr<engine::AudioClip> GetGlobalSoundClip(const std::string& name);
+    // The pool manager empties it on creation, so effect templates load again in each scene.
+    void ClearGlobalEffectResource() {
+        GlobalEffectResource.clear();
+    }
+
+    // Pooled creation; each returns the armed object's return component, or null when no object
+    // results. A callback owner, when given, is checked before the callback runs.
+    ObjectPoolReturn* MakeObject(const std::string& objName, engine::Vector3 position,
+                                 float returnTime = 0.0f, ObjectReturnCallBack cb = nullptr,
+                                 bool isSoundPlay = true, engine::Component* cbOwner = nullptr);
+    ObjectPoolReturn* MakeObject(const std::string& objName, engine::Transform* parent, engine::Space space,
+                                 float returnTime = 0.0f, ObjectReturnCallBack cb = nullptr,
+                                 bool isSoundPlay = true, LoadType loadType = LoadType::Effect,
+                                 engine::Component* cbOwner = nullptr);
+    // With `pos` exactly zero the recorded local placement is used instead of the world origin.
+    ObjectPoolReturn* MakeObject(const std::string& objName, engine::Transform* parent, engine::Vector3 pos,
+                                 engine::Quaternion rot, engine::Space space, float returnTime = 0.0f,
+                                 ObjectReturnCallBack cb = nullptr, bool isSoundPlay = true,
+                                 LoadType loadType = LoadType::Effect, engine::Component* cbOwner = nullptr);
+    // Idle objects of that name's pool; 0 without a pool.
+    int GetObjectCount(const std::string& objName);
+
+    // Unpooled creation under a widget's object: the list row or icon template as a child with the
+    // parent's layer and a unit placement; `bDrag` lets dragging the row scroll the enclosing view.
+    engine::GameObject* MakeListObj(engine::GameObject* target, const std::string& listName, bool bDrag);
+    template <typename T>
+    T* MakeList(engine::GameObject* target, const std::string& listName, bool bDrag) {
+        engine::GameObject* obj = MakeListObj(target, listName, bDrag);
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
+    engine::GameObject* MakeIconObj(engine::GameObject* target, const std::string& iconName, bool bDrag);
+    template <typename T>
+    T* MakeIcon(engine::GameObject* target, const std::string& iconName, bool bDrag) {
+        LoadAtlas();
+        engine::GameObject* obj = MakeIconObj(target, iconName, bDrag);
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
+    // Loads every UI atlas once, keeping the failed ones as none.
+    void LoadAtlas();
+    std::shared_ptr<engine::Atlas> GetAtlas(UIAtlasType type) const;
+    // The UI template under `target`, or at the scene root when `target` is null.
+    engine::GameObject* MakeUIPrefab(engine::GameObject* target, const std::string& prefabName);
+
+    using MaterialList = std::vector<std::shared_ptr<engine::Material>>;
+    MaterialList GetCharacterMaterials(DLL_Datatables::eRarityType rarity, int32_t combineCnt);
+    std::shared_ptr<engine::Material> GetBoosterMaterial(DLL_Datatables::eRarityType rarity,
+                                                         int32_t combineCnt);
+    std::string GetDefaultImgName(DLL_Datatables::eItemUseType useType,
+                                  DLL_Datatables::eItemType itemType) const;
+    std::string GetDefaultImgName(DLL_Datatables::eEquipmentGroupType group) const;
+    std::string GetDefaultIUTName(DLL_Datatables::eItemUseType useType,
+                                  DLL_Datatables::eItemType itemType) const;
+    std::string GetSkillPrefabName(const std::string& prefabName, int32_t skillIdx) const;
+    std::string GetSkillPrefabName(DLL_Datatables::eEffectType effectType, int32_t skillIdx) const;
+    // The firing sound of a weapon kind; empty for kinds without one.
+    std::string GetBulletSoundName(DLL_Datatables::eCharacterAttackType type) const;
+    // The object and every descendant, inactive ones included.
+    void ChangeLayer(engine::Transform* t, int layer);
+    void ResetAssetBundle();
+
+    std::map<ePopupType, engine::Ref<engine::GameObject>> GlobalPopupResource;
+    std::map<std::string, engine::Ref<engine::GameObject>> GlobalEffectResource;
+    std::map<std::string, engine::Ref<engine::GameObject>> GlobalListResource;
+    std::map<std::string, engine::Ref<engine::GameObject>> GlobalUIPrefabResource;
+    std::map<std::string, std::shared_ptr<engine::Texture>> GlobalTextureResource;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> GlobalSoundResource;
+    std::map<UIAtlasType, std::shared_ptr<engine::Atlas>> dicAtlas;
+    std::map<int32_t, MaterialList> CharacterMaterials;
+    // Loaded asset bundles by name; the shipped build loads none.
+    std::vector<std::string> assetBundleList;
+
   private:
     // Calls f on every listener: the index re-reads the list's length at each step, so a listener
     // added during the pass is called in it, and one removed at or before the index makes the pass skip
@@ -170,6 +346,11 @@ class GameManager : public SingletonManager<GameManager> {
     }
 
     engine::Routine SafeAreaRoutine();
+    engine::Routine SceneChangeRoutine(std::string sceneName);
+    engine::Routine RestartRoutine();
+    engine::Routine GameContentsTimerRoutine();
+    // The day-change box over the lobby, when it is due.
+    void CheckDayChange();
     engine::Routine AppTimerRoutine();
     void SetSafeAreaOffset();
     // The mining base is open: its chapter is cleared and its tutorial done.
@@ -178,4 +359,7 @@ class GameManager : public SingletonManager<GameManager> {
     void BookIngamePlayTime();
 
     bool hasFocus = true;
+
+    void InitCharacterMaterial();
+    std::shared_ptr<ObjectPathData> pathData;
 };

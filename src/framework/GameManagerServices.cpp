@@ -7,34 +7,8 @@
 #include "engine/DeviceClock.h"
 #include "framework/GameManager.h"
 
-// ---- Save store ------------------------------------------------------------------------------------
-
-void GameManager::SaveEnterLobby() {
-    if (!enterLobby) return;
-    OnSyncTimeData();
-    // Writing the document as JSON comes with the save document itself.
-}
-
-// ---- Contents timer, day change and clock check ------------------------------------------------------
-
-void GameManager::StartGameContentsTimer() {}
-
-void GameManager::CheckTimeTurnedToPast() {}
-
-// ---- Local notifications ---------------------------------------------------------------------------
-
-// The push wrapper has no notification centre yet, so there is nothing to schedule or cancel.
-void GameManager::SetLocalPush() {}
-
-void GameManager::DeleteLocalPush() {}
-
-// ---- Analytics -------------------------------------------------------------------------------------
-
-void GameManager::SetAttributionLogEvent(const std::string& eName,
-                                         const std::map<std::string, std::string>& param) {
-    (void)eName;
-    (void)param;
-}
+// The contents timer, local notifications and analytics live in GameManagerContentsTimer.cpp,
+// GameManagerLocalPush.cpp and GameManagerAnalytics.cpp.
 
 // ---- Shop offers and feature flags -------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
-// The exit question (and the other system checks): OK quits for Exit; only Exit may be closed.
+// The exit question (and the other system checks, which have no texts or actions): OK quits for Exit;
+// only Exit may be closed.
 #include "engine/Enum.h"
 #include "framework/PopupBase.h"
 
@@ -8,9 +9,13 @@ STARHOLD_ENUM(SystemCheckState, SystemCheckState_LIST)
 
 class PopupSystemCheck : public PopupBase {
   public:
+    engine::Ref<engine::ui::Label> titleLb;
+    engine::Ref<engine::ui::Label> okLb;
+    engine::Ref<engine::ui::Label> cancelLb;
     SystemCheckState state = SystemCheckState::None;
 
-    void InitSystemCheck(SystemCheckState s) { state = s; }
+    // Stores the state; Exit sets its texts, the others keep the template's.
+    void InitSystemCheck(SystemCheckState s);
     void OnClickOK();
     void ClosePopup() override;
 };

@@ -1,10 +1,27 @@
 #pragma once
-// The player's equipment record inside the save document.
+// The player's equipment: one slot per equipment group, the owned items, and their effect sums.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/save/SaveFields.h"
+#include "lobby/EquipItemData.h"
+#include "lobby/EquipItemOption.h"
 
 class EquipItemInfo {
   public:
-    // Re-derives the equipment effect sums from the owned items and the equipped slots. The sums are
-    // built from the equipment tables, which arrive with the equipment inventory; until then there are
-    // no owned items to sum.
-    void SyncOptionData() {}
+    using OptionPtr = std::shared_ptr<EquipItemOption>;
+#define EquipItemInfo_SAVE_FIELDS(X)              \
+    X(std::vector<EquipItemData>, equipItemSlots) \
+    X(std::vector<EquipItemData>, haveItems) X(OptionPtr, option, std::make_shared<EquipItemOption>())
+    STARHOLD_SAVE_FIELDS(EquipItemInfo_SAVE_FIELDS)
+
+    // Missing slots, the first-run grant of the start-up items, then the effect sums and the order.
+    void Init();
+    // Credits copies (negative takes copies away, never below 0).
+    void AddHaveItem(DLL_Datatables::eItemType iT, int32_t value);
+    // Re-derives the effect sums from the owned items and the equipped slots.
+    void SyncOptionData();
+    // Rarity descending, then item type descending.
+    void SetDefaultSort();
 };

@@ -1,8 +1,14 @@
 #pragma once
 // The research record of the save document.
+#include "data/save/SaveFields.h"
 #include "lobby/ResearchPickSkill.h"
 
 class ResearchInfo {
   public:
-    ResearchPickSkill pickSkill;
+#define ResearchInfo_SAVE_FIELDS(X) X(ResearchPickSkill, pickSkill)
+    STARHOLD_SAVE_FIELDS(ResearchInfo_SAVE_FIELDS)
+
+    void Init() {
+        pickSkill.Init();
+    }
 };

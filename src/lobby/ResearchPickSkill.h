@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/save/SaveFields.h"
 #include "lobby/ResearchPickSkillInfo.h"
 
 class ResearchPickSkill {
   public:
-    std::vector<ResearchPickSkillInfo> list;
+#define ResearchPickSkill_SAVE_FIELDS(X) X(std::vector<ResearchPickSkillInfo>, list)
+    STARHOLD_SAVE_FIELDS(ResearchPickSkill_SAVE_FIELDS)
 
+    // An entry at level 0 for every research row without one; entries of removed rows stay.
+    void Init();
     // The entry of pickIdx gains plus levels; nothing when there is no such entry.
     void SetUpgrade(int32_t pickIdx, int32_t plus) {
         for (auto& info : list) {

@@ -1,18 +1,39 @@
 #pragma once
-// The mining base inside the save document (only what the game manager books so far).
+// The mining base inside the save document: robots, buildings, the command center and the ore ratios.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "data/GameConst.h"
+#include "data/save/SaveFields.h"
 #include "engine/DateTime.h"
+#include "engine/DotNetMap.h"
+#include "mining/BuildingInfo.h"
+#include "mining/RobotInfo.h"
 
 class SpaceBuildInfo {
   public:
-    int32_t offRewardTimeSec = 0;  // stored offline time of the robots
-    engine::DateTime quitTime;     // when the app last left the foreground; the minimum date while in it
+    // Absent until the first Init; an absent robot list is what lets Init seed the starting robots.
+    using RobotList = std::optional<std::vector<RobotInfo>>;
+    using BuildingList = std::optional<std::vector<BuildingInfo>>;
+    using BuildingPtr = std::shared_ptr<BuildingInfo>;
+    using RatioMap = std::optional<engine::DotNetMap<CollectType, float>>;
+#define SpaceBuildInfo_SAVE_FIELDS(X) \
+    X(int32_t, offRewardTimeSec)      \
+    X(RobotList, robotList)           \
+    X(engine::DateTime, quitTime)     \
+    X(BuildingList, buildings)        \
+    X(BuildingPtr, commandCenter)     \
+    X(RatioMap, resourcesRatio)
+    STARHOLD_SAVE_FIELDS(SpaceBuildInfo_SAVE_FIELDS)
 
+    // Completes the buildings, the robot slots and the ratios, and credits the time since quitTime.
+    void Init();
     void PlusOffRewardTimeSec(int32_t timeSec) {
         offRewardTimeSec += timeSec;
         if (offRewardTimeSec > DLL_Datatables::GameConst::Offline_Reward_Max_Time_Sec)
             offRewardTimeSec = DLL_Datatables::GameConst::Offline_Reward_Max_Time_Sec;
     }
+    bool IsRobotItem(DLL_Datatables::eItemType item) const;
 };

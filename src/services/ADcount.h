@@ -1,13 +1,15 @@
 #pragma once
-// One ad purpose's quota: its limit kind, its maximum and use today, and its total shown count.
+// One ad placement's quota: its limit kind, its maximum and use in the current period, and its total
+// shown count.
 #include <cstdint>
 
+#include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
 
 class ADcount {
   public:
-    DLL_Datatables::eBuyLimitType limitType{};
-    int32_t max = 0;
-    int32_t cur = 0;
-    int32_t showCnt = 0;
+#define ADcount_SAVE_FIELDS(X)                                                           \
+    X(DLL_Datatables::eBuyLimitType, limitType, DLL_Datatables::eBuyLimitType::BLT_None) \
+    X(int32_t, max) X(int32_t, cur) X(int32_t, showCnt, -1)
+    STARHOLD_SAVE_FIELDS(ADcount_SAVE_FIELDS)
 };

@@ -1,4 +1,8 @@
 #pragma once
-// What the games service reports about a written cloud copy; defined with the cloud-save client.
+// What the games service reports about a written cloud copy.
+#include <string>
 
-struct SavedGameMetadata;
+struct SavedGameMetadata {
+    std::string Filename;
+    std::string Description;
+};

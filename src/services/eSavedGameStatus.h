@@ -1,5 +1,7 @@
 #pragma once
-// The games service's answer to a cloud-copy request; its values come with the cloud-save client.
-#include <cstdint>
+// The games service's answer to a cloud-copy request: Success, or the reason it failed.
+#include "engine/Enum.h"
 
-enum class eSavedGameStatus : int32_t;
+#define eSavedGameStatus_LIST(X) \
+    X(Success, 1) X(TimeoutError, -1) X(InternalError, -2) X(AuthenticationError, -3) X(BadInputError, -4)
+STARHOLD_ENUM(eSavedGameStatus, eSavedGameStatus_LIST)

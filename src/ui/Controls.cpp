@@ -30,7 +30,8 @@ void ProgressBar::Set(float v, bool notify) {
     ForceUpdate();
     if (!notify) return;
     if (notifyDepth_ >= kMaxNotifyDepth) {
-        Debug::LogWarning("ProgressBar " + name() + ": change handlers keep changing the value; notification dropped");
+        Debug::LogWarning("ProgressBar " + name() +
+                          ": change handlers keep changing the value; notification dropped");
         return;
     }
     ++notifyDepth_;
@@ -42,7 +43,8 @@ void ProgressBar::ForceUpdate() {
     if (Widget* fg = foregroundWidget.Get())
         if (auto* s = dynamic_cast<Sprite*>(fg)) {
             s->SetFillAmount(value_);
-            s->invert = fillDirection == ProgressFill::RightToLeft || fillDirection == ProgressFill::TopToBottom;
+            s->invert =
+                fillDirection == ProgressFill::RightToLeft || fillDirection == ProgressFill::TopToBottom;
         }
     Transform* t = thumb.Get();
     Widget* along = backgroundWidget ? backgroundWidget.Get() : foregroundWidget.Get();
@@ -50,10 +52,22 @@ void ProgressBar::ForceUpdate() {
     auto c = along->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
     Vector3 from, to;
     switch (fillDirection) {
-        case ProgressFill::LeftToRight: from = (c[0] + c[1]) * 0.5f; to = (c[2] + c[3]) * 0.5f; break;
-        case ProgressFill::RightToLeft: from = (c[2] + c[3]) * 0.5f; to = (c[0] + c[1]) * 0.5f; break;
-        case ProgressFill::BottomToTop: from = (c[0] + c[3]) * 0.5f; to = (c[1] + c[2]) * 0.5f; break;
-        case ProgressFill::TopToBottom: from = (c[1] + c[2]) * 0.5f; to = (c[0] + c[3]) * 0.5f; break;
+        case ProgressFill::LeftToRight:
+            from = (c[0] + c[1]) * 0.5f;
+            to = (c[2] + c[3]) * 0.5f;
+            break;
+        case ProgressFill::RightToLeft:
+            from = (c[2] + c[3]) * 0.5f;
+            to = (c[0] + c[1]) * 0.5f;
+            break;
+        case ProgressFill::BottomToTop:
+            from = (c[0] + c[3]) * 0.5f;
+            to = (c[1] + c[2]) * 0.5f;
+            break;
+        case ProgressFill::TopToBottom:
+            from = (c[1] + c[2]) * 0.5f;
+            to = (c[0] + c[3]) * 0.5f;
+            break;
     }
     Vector3 p = Vector3::LerpUnclamped(from, to, value_);
     p.z = t->position().z;
@@ -62,12 +76,17 @@ void ProgressBar::ForceUpdate() {
 
 float ProgressBar::ValueAt(Vector3 world) const {
     Widget* along = backgroundWidget ? backgroundWidget.Get() : foregroundWidget.Get();
-    Rect r = along ? along->WorldRect() : (GetComponent<Widget>() ? GetComponent<Widget>()->WorldRect() : Rect());
+    Rect r =
+        along ? along->WorldRect() : (GetComponent<Widget>() ? GetComponent<Widget>()->WorldRect() : Rect());
     switch (fillDirection) {
-        case ProgressFill::LeftToRight: return r.width > 0 ? (world.x - r.xMin()) / r.width : value_;
-        case ProgressFill::RightToLeft: return r.width > 0 ? (r.xMax() - world.x) / r.width : value_;
-        case ProgressFill::BottomToTop: return r.height > 0 ? (world.y - r.yMin()) / r.height : value_;
-        case ProgressFill::TopToBottom: return r.height > 0 ? (r.yMax() - world.y) / r.height : value_;
+        case ProgressFill::LeftToRight:
+            return r.width > 0 ? (world.x - r.xMin()) / r.width : value_;
+        case ProgressFill::RightToLeft:
+            return r.width > 0 ? (r.xMax() - world.x) / r.width : value_;
+        case ProgressFill::BottomToTop:
+            return r.height > 0 ? (world.y - r.yMin()) / r.height : value_;
+        case ProgressFill::TopToBottom:
+            return r.height > 0 ? (r.yMax() - world.y) / r.height : value_;
     }
     return value_;
 }
@@ -76,7 +95,9 @@ void Slider::OnPress(bool pressed) {
     if (pressed) SetValue(ValueAt(EventSystem::TouchWorldPoint()));
 }
 
-void Slider::OnDrag(Vector2) { SetValue(ValueAt(EventSystem::TouchWorldPoint())); }
+void Slider::OnDrag(Vector2) {
+    SetValue(ValueAt(EventSystem::TouchWorldPoint()));
+}
 
 // ---------------------------------------------------------------- Button
 
@@ -85,7 +106,9 @@ Widget* Button::TargetWidget() const {
     return go ? go->GetComponent<Widget>() : nullptr;
 }
 
-Sprite* Button::TargetSprite() const { return dynamic_cast<Sprite*>(TargetWidget()); }
+Sprite* Button::TargetSprite() const {
+    return dynamic_cast<Sprite*>(TargetWidget());
+}
 
 void Button::Awake() {
     if (Sprite* s = TargetSprite(); s && normalSprite_.empty()) normalSprite_ = s->spriteName;
@@ -109,8 +132,10 @@ bool Button::isEnabled() const {
 }
 
 void Button::SetIsEnabled(bool on) {
-    if (TouchCollider* c = GetComponent<TouchCollider>()) c->SetEnabled(on);
-    else SetEnabled(on);
+    if (TouchCollider* c = GetComponent<TouchCollider>())
+        c->SetEnabled(on);
+    else
+        SetEnabled(on);
     SetState(on ? ButtonState::Normal : ButtonState::Disabled);
 }
 
@@ -118,10 +143,18 @@ void Button::SetState(ButtonState s) {
     state_ = s;
     if (Widget* w = TargetWidget()) {
         switch (s) {
-            case ButtonState::Normal: w->color = defaultColor; break;
-            case ButtonState::Hover: w->color = hover; break;
-            case ButtonState::Pressed: w->color = pressed; break;
-            case ButtonState::Disabled: w->color = disabledColor; break;
+            case ButtonState::Normal:
+                w->color = defaultColor;
+                break;
+            case ButtonState::Hover:
+                w->color = hover;
+                break;
+            case ButtonState::Pressed:
+                w->color = pressed;
+                break;
+            case ButtonState::Disabled:
+                w->color = disabledColor;
+                break;
         }
     }
     if (Sprite* sp = TargetSprite()) {
@@ -149,7 +182,9 @@ void Toggle::Awake() {
     Show();
 }
 
-void Toggle::OnEnable() { Toggles().emplace_back(this); }
+void Toggle::OnEnable() {
+    Toggles().emplace_back(this);
+}
 
 void Toggle::OnDisable() {
     auto& list = Toggles();
@@ -179,7 +214,8 @@ void Toggle::Set(bool on, bool notify) {
     Show();
     if (!notify) return;
     if (notifyDepth_ >= kMaxNotifyDepth) {
-        Debug::LogWarning("Toggle " + name() + ": change handlers keep changing the value; notification dropped");
+        Debug::LogWarning("Toggle " + name() +
+                          ": change handlers keep changing the value; notification dropped");
         return;
     }
     ++notifyDepth_;
@@ -211,7 +247,9 @@ void EventTrigger::FireRelease() {
     onRelease.Invoke(this);
 }
 
-void EventTrigger::OnClick() { onClick.Invoke(this); }
+void EventTrigger::OnClick() {
+    onClick.Invoke(this);
+}
 
 void EventTrigger::OnDisable() {
     StepComponent::OnDisable();

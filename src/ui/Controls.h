@@ -17,7 +17,7 @@ class ScrollView;
 STARHOLD_ENUM(ProgressFill, ProgressFill_LIST)
 
 class ProgressBar : public Component, public TouchReceiver {
-public:
+  public:
     // Nested notifications beyond this depth are dropped (a handler that never settles).
     static constexpr int kMaxNotifyDepth = 8;
 
@@ -38,7 +38,7 @@ public:
 
     void Start() override { ForceUpdate(); }
 
-protected:
+  protected:
     // The value at a world point along the bar (sliders).
     float ValueAt(Vector3 world) const;
     float value_ = 1.0f;
@@ -47,13 +47,13 @@ protected:
 
 // A progress bar the player drags: pressing or dragging on its touch area moves the value there.
 class Slider : public ProgressBar {
-public:
+  public:
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
 };
 
 class ScrollBar : public ProgressBar {
-public:
+  public:
     // The part of the bar the thumb covers (0..1).
     float barSize = 1.0f;
 };
@@ -62,7 +62,7 @@ public:
 STARHOLD_ENUM(ButtonState, ButtonState_LIST)
 
 class Button : public Component, public TouchReceiver {
-public:
+  public:
     // The widget that shows the state; the button's own object when unset.
     Ref<GameObject> tweenTarget;
     Color defaultColor = Color::white();
@@ -87,7 +87,7 @@ public:
     void OnPress(bool down) override;
     void OnClick() override;
 
-private:
+  private:
     Sprite* TargetSprite() const;
     Widget* TargetWidget() const;
     std::string normalSprite_;
@@ -96,7 +96,7 @@ private:
 };
 
 class Toggle : public Component, public TouchReceiver {
-public:
+  public:
     static constexpr int kMaxNotifyDepth = 8;
 
     // Toggles sharing a non-zero group switch each other off.
@@ -121,7 +121,7 @@ public:
     void OnDisable() override;
     void OnClick() override;
 
-private:
+  private:
     void Show();
     bool value_ = false;
     bool valueSet_ = false;
@@ -131,7 +131,7 @@ private:
 // Raw touch events of an object as handler lists. A long press fires once when a press has lasted
 // longPressTime seconds of real time.
 class EventTrigger : public StepComponent, public TouchReceiver {
-public:
+  public:
     HandlerList onPress;
     HandlerList onRelease;
     HandlerList onClick;
@@ -151,7 +151,7 @@ public:
     void OnDisable() override;
     void UiStep(float realDelta, float scaledDelta) override;
 
-private:
+  private:
     bool pressed_ = false;
     bool longFired_ = false;
     float held_ = 0.0f;
@@ -159,7 +159,7 @@ private:
 
 // On a list item: passes its presses and drags to the scroll view (found above it when unset).
 class DragScrollView : public Component, public TouchReceiver {
-public:
+  public:
     Ref<ScrollView> scrollView;
 
     void Start() override;

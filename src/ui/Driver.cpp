@@ -23,7 +23,8 @@ std::vector<Segment> SplitPath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         Segment s;
         s.name = std::string(part);
         if (!part.empty() && part.back() == ']') {
@@ -33,8 +34,10 @@ std::vector<Segment> SplitPath(std::string_view path) {
                 bool numeric = !digits.empty();
                 int k = 0;
                 for (char c : digits) {
-                    if (c < '0' || c > '9') numeric = false;
-                    else k = k * 10 + (c - '0');
+                    if (c < '0' || c > '9')
+                        numeric = false;
+                    else
+                        k = k * 10 + (c - '0');
                 }
                 if (numeric) {
                     s.name = std::string(part.substr(0, open));
@@ -49,7 +52,9 @@ std::vector<Segment> SplitPath(std::string_view path) {
     return out;
 }
 
-bool Counts(const GameObject* go, bool includeInactive) { return includeInactive || go->ActiveInHierarchy(); }
+bool Counts(const GameObject* go, bool includeInactive) {
+    return includeInactive || go->ActiveInHierarchy();
+}
 
 GameObject* Pick(const std::vector<GameObject*>& candidates, const Segment& s, bool includeInactive) {
     int k = 0;
@@ -121,7 +126,8 @@ TapResult Check(std::string_view path, GameObject*& out, Vector2& point) {
         return r;
     }
     UICamera* cam = UICamera::For(go);
-    if (Panel* panel = Panel::For(go->transform()); panel && cam && !panel->IsVisible(cam->ScreenToWorld(*sp))) {
+    if (Panel* panel = Panel::For(go->transform());
+        panel && cam && !panel->IsVisible(cam->ScreenToWorld(*sp))) {
         r.status = TapStatus::Hidden;
         r.message = p + " is clipped out of its panel";
         return r;
@@ -164,11 +170,16 @@ GameObject* Driver::Find(std::string_view path, bool includeInactive) {
 }
 
 std::string Driver::PathOf(const GameObject* go, bool includeInactive) {
+    return go ? PathOf(go, EventSystem::Roots(), includeInactive) : std::string();
+}
+
+std::string Driver::PathOf(const GameObject* go, const std::vector<GameObject*>& roots,
+                           bool includeInactive) {
     if (!go) return "";
     std::string path;
     for (const Transform* t = go->transform(); t; t = t->parent()) {
         const GameObject* g = t->gameObject();
-        std::vector<GameObject*> siblings = t->parent() ? ChildrenOf(t->parent()->gameObject()) : EventSystem::Roots();
+        std::vector<GameObject*> siblings = t->parent() ? ChildrenOf(t->parent()->gameObject()) : roots;
         bool all = includeInactive || !g->ActiveInHierarchy();
         int k = 0;
         for (GameObject* s : siblings) {
@@ -304,7 +315,8 @@ std::string Driver::Dump() {
                 line += " \"" + l->plainText() + "\"";
             } else if (auto* s = dynamic_cast<Sprite*>(w)) {
                 line += " sprite=" + s->spriteName;
-                if (s->type == SpriteType::Filled || s->fillAmount() < 1.0f) line += " fill=" + Fixed2(s->fillAmount());
+                if (s->type == SpriteType::Filled || s->fillAmount() < 1.0f)
+                    line += " fill=" + Fixed2(s->fillAmount());
             } else if (auto* t = dynamic_cast<Texture*>(w)) {
                 line += " texture=" + t->mainTexture;
             }

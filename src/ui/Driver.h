@@ -13,7 +13,8 @@
 
 namespace engine::ui {
 
-#define TapStatus_LIST(X) X(Delivered, 0) X(NotFound, 1) X(Hidden, 2) X(Disabled, 3) X(Blocked, 4) X(Missed, 5)
+#define TapStatus_LIST(X) \
+    X(Delivered, 0) X(NotFound, 1) X(Hidden, 2) X(Disabled, 3) X(Blocked, 4) X(Missed, 5)
 STARHOLD_ENUM(TapStatus, TapStatus_LIST)
 
 struct TapResult {
@@ -27,10 +28,13 @@ struct TapResult {
 };
 
 class Driver {
-public:
+  public:
     static GameObject* Find(std::string_view path, bool includeInactive = false);
     // The path that Find reads back to this object (siblings counted among active ones unless asked).
     static std::string PathOf(const GameObject* go, bool includeInactive = false);
+    // The same with the roots gathered by the caller (EventSystem::Roots()).
+    static std::string PathOf(const GameObject* go, const std::vector<GameObject*>& roots,
+                              bool includeInactive);
 
     // The label text on the object (none when there is no label).
     static std::optional<std::string> Text(std::string_view path);

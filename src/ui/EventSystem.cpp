@@ -17,6 +17,7 @@ namespace {
 
 struct TouchState {
     bool down = false;
+    int finger = 0;
     Ref<GameObject> pressed;
     Ref<UICamera> camera;
     Vector2 start;
@@ -41,9 +42,25 @@ void Collect(GameObject* go, std::vector<GameObject*>& out) {
     for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
 }
 
-std::unordered_map<const GameObject*, int> OrderMap() {
+// Paths of the active objects, as Driver::PathOf writes them, in one walk.
+void CollectPaths(const std::vector<GameObject*>& level, const std::string& prefix,
+                  std::unordered_map<const GameObject*, std::string>& out) {
+    std::unordered_map<std::string, int> seen;
+    for (GameObject* go : level) {
+        if (!go->ActiveInHierarchy()) continue;
+        int k = seen[go->name]++;
+        std::string part = k > 0 ? go->name + "[" + std::to_string(k) + "]" : go->name;
+        std::string path = prefix.empty() ? part : prefix + "/" + part;
+        std::vector<GameObject*> children;
+        for (Transform* c : go->transform()->children()) children.push_back(c->gameObject());
+        CollectPaths(children, path, out);
+        out.emplace(go, std::move(path));
+    }
+}
+
+std::unordered_map<const GameObject*, int> OrderMap(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> all;
-    for (GameObject* r : EventSystem::Roots()) Collect(r, all);
+    for (GameObject* r : roots) Collect(r, all);
     std::unordered_map<const GameObject*, int> order;
     for (size_t i = 0; i < all.size(); ++i) order[all[i]] = static_cast<int>(i);
     return order;
@@ -138,21 +155,22 @@ std::vector<GameObject*> EventSystem::Roots() {
 }
 
 int EventSystem::HierarchyOrder(const GameObject* go) {
-    auto order = OrderMap();
+    auto order = OrderMap(Roots());
     auto it = order.find(go);
     return it == order.end() ? -1 : it->second;
 }
 
 std::optional<HitInfo> EventSystem::HitTest(Vector2 screen) {
-    auto order = OrderMap();
+    auto order = OrderMap(Roots());
     std::vector<TouchCollider*> colliders = FindObjectsByType<TouchCollider>();
+    const std::vector<UICamera*> all = FindObjectsByType<UICamera>();
     for (UICamera* cam : UICamera::ByDepthDescending()) {
         Vector3 world = cam->ScreenToWorld(screen);
         TouchCollider* best = nullptr;
         int bestPanel = 0, bestDepth = 0, bestOrder = 0;
         for (TouchCollider* c : colliders) {
             GameObject* go = c->gameObject();
-            if (!c->enabled() || !cam->ReceivesEvents(go) || UICamera::For(go) != cam) continue;
+            if (!c->enabled() || !cam->ReceivesEvents(go) || UICamera::For(go, all) != cam) continue;
             if (Widget* w = go->GetComponent<Widget>(); w && !w->IsVisible()) continue;
             if (!c->ContainsWorld(world)) continue;
             if (Panel* p = Panel::For(go->transform()); p && !p->IsVisible(world)) continue;
@@ -164,13 +182,19 @@ std::optional<HitInfo> EventSystem::HitTest(Vector2 screen) {
                 bestOrder = od;
             }
         }
-        if (best) return HitInfo{Ref<GameObject>(best->gameObject()), Ref<TouchCollider>(best), Ref<UICamera>(cam), world};
+        if (best)
+            return HitInfo{Ref<GameObject>(best->gameObject()), Ref<TouchCollider>(best), Ref<UICamera>(cam),
+                           world};
     }
     return std::nullopt;
 }
 
 std::vector<DrawItem> EventSystem::DrawList() {
-    auto order = OrderMap();
+    const std::vector<GameObject*> roots = Roots();
+    auto order = OrderMap(roots);
+    std::unordered_map<const GameObject*, std::string> paths;
+    CollectPaths(roots, "", paths);
+    const std::vector<UICamera*> all = FindObjectsByType<UICamera>();
     std::vector<UICamera*> cams = UICamera::ByDepthDescending();
     std::reverse(cams.begin(), cams.end());
     struct Entry {
@@ -186,14 +210,16 @@ std::vector<DrawItem> EventSystem::DrawList() {
     std::vector<Widget*> widgets = FindObjectsByType<Widget>();
     for (Widget* w : widgets) {
         if (!w->IsVisible()) continue;
-        UICamera* cam = UICamera::For(w->gameObject());
+        UICamera* cam = UICamera::For(w->gameObject(), all);
         if (!cam) continue;
         int camIndex = static_cast<int>(std::find(cams.begin(), cams.end(), cam) - cams.begin());
         if (camIndex >= static_cast<int>(cams.size())) continue;
-        entries.push_back(Entry{w, cam, cam->depth(), camIndex, PanelDepth(w->gameObject()), w->depth, order[w->gameObject()]});
+        entries.push_back(Entry{w, cam, cam->depth(), camIndex, PanelDepth(w->gameObject()), w->depth,
+                                order[w->gameObject()]});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.camIndex, a.panelDepth, a.depth, a.order) < std::tie(b.camIndex, b.panelDepth, b.depth, b.order);
+        return std::tie(a.camIndex, a.panelDepth, a.depth, a.order) <
+               std::tie(b.camIndex, b.panelDepth, b.depth, b.order);
     });
     std::vector<DrawItem> items;
     std::unordered_map<const Panel*, int> panelIndex;
@@ -201,7 +227,7 @@ std::vector<DrawItem> EventSystem::DrawList() {
         Widget* w = e.w;
         DrawItem d;
         d.widget = Ref<Widget>(w);
-        d.path = Driver::PathOf(w->gameObject());
+        d.path = paths[w->gameObject()];
         d.kind = w->Kind();
         d.screenRect = ScreenRectOf(e.cam, w->WorldCorners());
         d.color = w->FinalColor();
@@ -232,6 +258,7 @@ std::vector<DrawItem> EventSystem::DrawList() {
             d.runs = l->Runs();
             for (TextRun& r : d.runs) r.color.a *= d.color.a / std::max(l->color.a, 1e-6f);
             d.fontSize = l->fontSize;
+            d.alignment = l->alignment;
             d.gradient = l->applyGradient;
             d.gradientTop = l->gradientTop;
             d.gradientBottom = l->gradientBottom;
@@ -255,11 +282,14 @@ std::vector<DrawItem> EventSystem::DrawList() {
 void EventSystem::Deliver(const TouchEvent& touch) {
     SystemState& s = State();
     TouchState& t = s.touch;
+    // One touch at a time: other fingers are ignored while it is down.
+    if (t.down && touch.fingerId != t.finger) return;
     s.position = touch.position;
     switch (touch.phase) {
         case TouchPhase::Began: {
             t = TouchState{};
             t.down = true;
+            t.finger = touch.fingerId;
             t.start = t.last = touch.position;
             if (auto hit = HitTest(touch.position)) {
                 t.pressed = hit->object;
@@ -304,9 +334,15 @@ void EventSystem::Deliver(const TouchEvent& touch) {
     }
 }
 
-GameObject* EventSystem::PressedObject() { return State().touch.pressed.Get(); }
-bool EventSystem::IsDragging() { return State().touch.dragging; }
-Vector2 EventSystem::TouchPosition() { return State().position; }
+GameObject* EventSystem::PressedObject() {
+    return State().touch.pressed.Get();
+}
+bool EventSystem::IsDragging() {
+    return State().touch.dragging;
+}
+Vector2 EventSystem::TouchPosition() {
+    return State().position;
+}
 
 Vector3 EventSystem::TouchWorldPoint() {
     SystemState& s = State();

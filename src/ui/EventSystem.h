@@ -15,7 +15,7 @@ namespace engine::ui {
 // Components on a touched object that want its touches. Deltas are in UI units of the camera that
 // took the press.
 class TouchReceiver {
-public:
+  public:
     virtual ~TouchReceiver() = default;
     virtual void OnPress(bool pressed) { (void)pressed; }
     virtual void OnClick() {}
@@ -48,6 +48,7 @@ struct DrawItem {
     std::string text;
     std::vector<TextRun> runs;
     int fontSize = 0;
+    TextAlignment alignment = TextAlignment::Center;
     bool gradient = false;
     Color gradientTop, gradientBottom;
     LabelEffect effect = LabelEffect::None;
@@ -63,7 +64,7 @@ struct DrawItem {
 };
 
 class EventSystem {
-public:
+  public:
     static void Install();
 
     // The collider that takes a touch at this screen point: cameras by depth, then panel depth, then

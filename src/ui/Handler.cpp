@@ -30,10 +30,16 @@ void HandlerList::Invoke(Component* sender) const {
     for (const Handler& h : snapshot) h.Invoke();
 }
 
-Component* UIEvent::Current() { return CurrentSender().Get(); }
+Component* UIEvent::Current() {
+    return CurrentSender().Get();
+}
 
-UIEvent::Scope::Scope(Component* sender) : previous_(CurrentSender()) { CurrentSender() = Ref<Component>(sender); }
+UIEvent::Scope::Scope(Component* sender) : previous_(CurrentSender()) {
+    CurrentSender() = Ref<Component>(sender);
+}
 
-UIEvent::Scope::~Scope() { CurrentSender() = previous_; }
+UIEvent::Scope::~Scope() {
+    CurrentSender() = previous_;
+}
 
 }  // namespace engine::ui

@@ -13,24 +13,28 @@
 namespace engine::ui {
 
 class Handler {
-public:
+  public:
     Handler() = default;
     // A plain callback: copied as it is.
     Handler(std::function<void()> callback) : callback_(std::move(callback)) {}
-    template <typename T, typename... Params, typename... Args>
-        requires std::derived_from<T, Component>
-    Handler(T* target, void (T::*method)(Params...), Args... args)
+    // A method of the target's class or of one of its bases, with arguments bound by value.
+    template <typename T, typename C, typename... Params, typename... Args>
+    requires std::derived_from<T, C> && std::derived_from<C, Component> Handler(T* target,
+                                                                                void (C::*method)(Params...),
+                                                                                Args... args)
         : target_(static_cast<Component*>(target)), hasTarget_(true) {
-        invoke_ = [method, args...](Component* c) { (static_cast<T*>(c)->*method)(args...); };
+        invoke_ = [method, args...](Component* c) { (static_cast<C*>(c)->*method)(args...); };
     }
 
     // False for an empty entry, and for a pair whose target has been destroyed.
-    bool IsValid() const { return hasTarget_ ? static_cast<bool>(target_) && invoke_ != nullptr : callback_ != nullptr; }
+    bool IsValid() const {
+        return hasTarget_ ? static_cast<bool>(target_) && invoke_ != nullptr : callback_ != nullptr;
+    }
     bool IsCallback() const { return !hasTarget_; }
     Component* target() const { return target_.Get(); }
     void Invoke() const;
 
-private:
+  private:
     std::function<void()> callback_;
     Ref<Component> target_;
     std::function<void(Component*)> invoke_;
@@ -38,7 +42,7 @@ private:
 };
 
 class HandlerList {
-public:
+  public:
     void Add(Handler h) { entries_.push_back(std::move(h)); }
     // Replaces every entry with this one.
     void Set(Handler h) {
@@ -56,12 +60,12 @@ public:
     // `sender` is UIEvent::Current() meanwhile.
     void Invoke(Component* sender) const;
 
-private:
+  private:
     std::vector<Handler> entries_;
 };
 
 class UIEvent {
-public:
+  public:
     // The widget whose handlers are running, or null outside a handler.
     static Component* Current();
     template <typename T>
@@ -71,13 +75,13 @@ public:
 
     // Scoped: names `sender` until destroyed (nested scopes restore the outer sender).
     class Scope {
-    public:
+      public:
         explicit Scope(Component* sender);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         Ref<Component> previous_;
     };
 };

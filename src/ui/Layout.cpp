@@ -46,7 +46,9 @@ std::vector<Transform*> ChildList(const Transform* t, bool hideInactive) {
 
 // ---------------------------------------------------------------- Grid
 
-std::vector<Transform*> Grid::GetChildList() const { return ChildList(transform(), hideInactive); }
+std::vector<Transform*> Grid::GetChildList() const {
+    return ChildList(transform(), hideInactive);
+}
 
 void Grid::Reposition() {
     repositionNow = false;
@@ -68,15 +70,33 @@ void Grid::Reposition() {
     }
     Vector2 po;
     switch (pivot) {
-        case Pivot::TopLeft: po = {0.0f, 1.0f}; break;
-        case Pivot::Top: po = {0.5f, 1.0f}; break;
-        case Pivot::TopRight: po = {1.0f, 1.0f}; break;
-        case Pivot::Left: po = {0.0f, 0.5f}; break;
-        case Pivot::Center: po = {0.5f, 0.5f}; break;
-        case Pivot::Right: po = {1.0f, 0.5f}; break;
-        case Pivot::BottomLeft: po = {0.0f, 0.0f}; break;
-        case Pivot::Bottom: po = {0.5f, 0.0f}; break;
-        case Pivot::BottomRight: po = {1.0f, 0.0f}; break;
+        case Pivot::TopLeft:
+            po = {0.0f, 1.0f};
+            break;
+        case Pivot::Top:
+            po = {0.5f, 1.0f};
+            break;
+        case Pivot::TopRight:
+            po = {1.0f, 1.0f};
+            break;
+        case Pivot::Left:
+            po = {0.0f, 0.5f};
+            break;
+        case Pivot::Center:
+            po = {0.5f, 0.5f};
+            break;
+        case Pivot::Right:
+            po = {1.0f, 0.5f};
+            break;
+        case Pivot::BottomLeft:
+            po = {0.0f, 0.0f};
+            break;
+        case Pivot::Bottom:
+            po = {0.5f, 0.0f};
+            break;
+        case Pivot::BottomRight:
+            po = {1.0f, 0.0f};
+            break;
     }
     float fx = static_cast<float>(maxX) * cellWidth * po.x;
     float fy = -static_cast<float>(maxY) * cellHeight * (1.0f - po.y);
@@ -96,7 +116,9 @@ void Grid::UiStep(float, float) {
 
 // ---------------------------------------------------------------- Table
 
-std::vector<Transform*> Table::GetChildList() const { return ChildList(transform(), hideInactive); }
+std::vector<Transform*> Table::GetChildList() const {
+    return ChildList(transform(), hideInactive);
+}
 
 void Table::Reposition() {
     repositionNow = false;
@@ -105,11 +127,13 @@ void Table::Reposition() {
     std::vector<Rect> rects;
     for (Transform* t : items) {
         Rect r;
-        if (!ContentBounds(t, transform(), true, r)) r = Rect(t->localPosition().x, t->localPosition().y, 0.0f, 0.0f);
+        if (!ContentBounds(t, transform(), true, r))
+            r = Rect(t->localPosition().x, t->localPosition().y, 0.0f, 0.0f);
         rects.push_back(r);
     }
     int rowCount = (static_cast<int>(items.size()) + cols - 1) / cols;
-    std::vector<float> colWidth(static_cast<size_t>(cols), 0.0f), rowHeight(static_cast<size_t>(rowCount), 0.0f);
+    std::vector<float> colWidth(static_cast<size_t>(cols), 0.0f),
+        rowHeight(static_cast<size_t>(rowCount), 0.0f);
     for (size_t i = 0; i < items.size(); ++i) {
         size_t c = i % static_cast<size_t>(cols), r = i / static_cast<size_t>(cols);
         colWidth[c] = std::max(colWidth[c], rects[i].width);
@@ -125,10 +149,12 @@ void Table::Reposition() {
             float left = x + padding.x;
             if (direction == TableDirection::Down) {
                 float top = y - padding.y;
-                items[i]->SetLocalPosition(Vector3(lp.x + left - rects[i].xMin(), lp.y + top - rects[i].yMax(), lp.z));
+                items[i]->SetLocalPosition(
+                    Vector3(lp.x + left - rects[i].xMin(), lp.y + top - rects[i].yMax(), lp.z));
             } else {
                 float bottom = y + padding.y;
-                items[i]->SetLocalPosition(Vector3(lp.x + left - rects[i].xMin(), lp.y + bottom - rects[i].yMin(), lp.z));
+                items[i]->SetLocalPosition(
+                    Vector3(lp.x + left - rects[i].xMin(), lp.y + bottom - rects[i].yMin(), lp.z));
             }
             x += colWidth[static_cast<size_t>(c)] + padding.x * 2.0f;
         }
@@ -158,13 +184,16 @@ void ScrollView::MoveRelative(Vector3 offset) {
     t->SetLocalPosition(t->localPosition() + offset);
     if (Panel* p = panel()) {
         // The same move in the panel's own space, where the clip region lives.
-        Vector3 local = t->InverseTransformVector(t->parent() ? t->parent()->TransformVector(offset) : offset);
+        Vector3 local =
+            t->InverseTransformVector(t->parent() ? t->parent()->TransformVector(offset) : offset);
         p->clipOffset = p->clipOffset - Vector2(local.x, local.y);
     }
     UpdateScrollbars();
 }
 
-void ScrollView::MoveAbsolute(Vector3 position) { MoveRelative(position - transform()->localPosition()); }
+void ScrollView::MoveAbsolute(Vector3 position) {
+    MoveRelative(position - transform()->localPosition());
+}
 
 Vector3 ScrollView::ConstrainOffset() const {
     Panel* p = panel();
@@ -216,17 +245,21 @@ void ScrollView::ResetPosition() {
     Vector3 offset;
     if (canMoveHorizontally()) offset.x = view.xMin() - content.xMin();
     if (canMoveVertically()) offset.y = view.yMax() - content.yMax();
-    if (offset.sqrMagnitude() > 0.0f) MoveRelative(ToParentSpace(transform(), transform()->TransformVector(offset)));
+    if (offset.sqrMagnitude() > 0.0f)
+        MoveRelative(ToParentSpace(transform(), transform()->TransformVector(offset)));
 }
 
-void ScrollView::DisableSpring() { SpringPanel::Stop(gameObject()); }
+void ScrollView::DisableSpring() {
+    SpringPanel::Stop(gameObject());
+}
 
 void ScrollView::UpdateScrollbars() {
     Panel* p = panel();
     if (!p || (!horizontalScrollBar && !verticalScrollBar)) return;
     Rect view = p->LocalViewRect();
     Rect content = bounds();
-    auto apply = [](ScrollBar* bar, float viewMin, float viewSize, float contentMin, float contentSize, bool invert) {
+    auto apply = [](ScrollBar* bar, float viewMin, float viewSize, float contentMin, float contentSize,
+                    bool invert) {
         if (!bar) return;
         float hidden = contentSize - viewSize;
         bar->barSize = contentSize > 0.0f ? Mathf::Clamp01(viewSize / contentSize) : 1.0f;
@@ -308,13 +341,17 @@ void ScrollView::UiStep(float realDelta, float) {
 
 // ---------------------------------------------------------------- CenterOnChild
 
-ScrollView* CenterOnChild::scrollView() const { return gameObject()->GetComponentInParent<ScrollView>(true); }
+ScrollView* CenterOnChild::scrollView() const {
+    return gameObject()->GetComponentInParent<ScrollView>(true);
+}
 
 void CenterOnChild::Awake() {
     if (ScrollView* sv = scrollView()) sv->centerOnChild = Ref<CenterOnChild>(this);
 }
 
-void CenterOnChild::OnEnable() { Awake(); }
+void CenterOnChild::OnEnable() {
+    Awake();
+}
 
 void CenterOnChild::Recenter() {
     ScrollView* sv = scrollView();
@@ -343,8 +380,8 @@ void CenterOnChild::CenterOn(Transform* target) {
     if (!target || !p) return;
     Vector2 centre = p->WorldViewRect().center();
     Vector3 t = target->position();
-    Vector3 worldOffset(sv->canMoveHorizontally() ? t.x - centre.x : 0.0f, sv->canMoveVertically() ? t.y - centre.y : 0.0f,
-                        0.0f);
+    Vector3 worldOffset(sv->canMoveHorizontally() ? t.x - centre.x : 0.0f,
+                        sv->canMoveVertically() ? t.y - centre.y : 0.0f, 0.0f);
     Transform* pt = sv->transform();
     Vector3 move = ToParentSpace(pt, worldOffset);
     sv->SetMomentum(Vector3::zero());

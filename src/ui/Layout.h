@@ -18,7 +18,7 @@ class CenterOnChild;
 STARHOLD_ENUM(GridArrangement, GridArrangement_LIST)
 
 class Grid : public StepComponent {
-public:
+  public:
     GridArrangement arrangement = GridArrangement::Horizontal;
     float cellWidth = 200.0f;
     float cellHeight = 200.0f;
@@ -42,7 +42,7 @@ STARHOLD_ENUM(TableDirection, TableDirection_LIST)
 
 // Children placed by their own sizes, `columns` to a row (0: one row), each cell padded.
 class Table : public StepComponent {
-public:
+  public:
     int columns = 0;
     TableDirection direction = TableDirection::Down;
     Vector2 padding;
@@ -63,7 +63,7 @@ STARHOLD_ENUM(DragEffect, DragEffect_LIST)
 
 // On a panel's object: dragging moves the object (and its content) while the clip region stays put.
 class ScrollView : public StepComponent, public TouchReceiver {
-public:
+  public:
     ScrollMovement movement = ScrollMovement::Horizontal;
     DragEffect dragEffect = DragEffect::MomentumAndSpring;
     bool restrictWithinPanel = true;
@@ -111,7 +111,7 @@ public:
     void OnDisable() override;
     void UiStep(float realDelta, float scaledDelta) override;
 
-private:
+  private:
     bool pressed_ = false;
     bool dragging_ = false;
     bool moving_ = false;
@@ -121,7 +121,7 @@ private:
 
 // On the object that holds a scroll view's items (usually its grid).
 class CenterOnChild : public Component {
-public:
+  public:
     float springStrength = 8.0f;
     // Called with the child that was centred, when a centring starts.
     std::function<void(GameObject*)> onCenter;
@@ -137,13 +137,13 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     Ref<GameObject> centered_;
 };
 
 // Eases an object (a panel, usually) to a local position; a panel's clip region stays in place.
 class SpringPanel : public StepComponent {
-public:
+  public:
     Vector3 target;
     float strength = 10.0f;
     HandlerList onFinished;

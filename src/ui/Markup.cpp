@@ -22,8 +22,8 @@ std::optional<Color> Markup::ParseColor(std::string_view hex) {
         if (hi < 0 || lo < 0) return std::nullopt;
         v[i / 2] = hi * 16 + lo;
     }
-    return Color::FromBytes(static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2]),
-                            static_cast<uint8_t>(v[3]));
+    return Color::FromBytes(static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]),
+                            static_cast<uint8_t>(v[2]), static_cast<uint8_t>(v[3]));
 }
 
 size_t Markup::TagLength(std::string_view text, size_t pos) {

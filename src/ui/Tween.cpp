@@ -24,12 +24,18 @@ float Bounce(float t) {
 
 float Ease(TweenMethod m, float t) {
     switch (m) {
-        case TweenMethod::Linear: return t;
-        case TweenMethod::EaseIn: return 1.0f - std::sin(0.5f * Mathf::PI * (1.0f - t));
-        case TweenMethod::EaseOut: return std::sin(0.5f * Mathf::PI * t);
-        case TweenMethod::EaseInOut: return 0.5f - 0.5f * std::cos(Mathf::PI * t);
-        case TweenMethod::BounceIn: return 1.0f - Bounce(1.0f - t);
-        case TweenMethod::BounceOut: return Bounce(t);
+        case TweenMethod::Linear:
+            return t;
+        case TweenMethod::EaseIn:
+            return 1.0f - std::sin(0.5f * Mathf::PI * (1.0f - t));
+        case TweenMethod::EaseOut:
+            return std::sin(0.5f * Mathf::PI * t);
+        case TweenMethod::EaseInOut:
+            return 0.5f - 0.5f * std::cos(Mathf::PI * t);
+        case TweenMethod::BounceIn:
+            return 1.0f - Bounce(1.0f - t);
+        case TweenMethod::BounceOut:
+            return Bounce(t);
     }
     return t;
 }
@@ -85,7 +91,9 @@ void Tweener::JumpToEnd() {
     Sample(1.0f, true);
 }
 
-void Tweener::Sample(float f, bool finished) { OnUpdate(Ease(method, Mathf::Clamp01(f)), finished); }
+void Tweener::Sample(float f, bool finished) {
+    OnUpdate(Ease(method, Mathf::Clamp01(f)), finished);
+}
 
 void Tweener::UiStep(float realDelta, float scaledDelta) {
     float dt = ignoreTimeScale ? realDelta : scaledDelta;
@@ -109,8 +117,8 @@ void Tweener::UiStep(float realDelta, float scaledDelta) {
             direction_ = -direction_;
         }
     }
-    bool done = style == TweenStyle::Once &&
-                (duration <= 0.0f || (direction_ > 0 && factor_ >= 1.0f) || (direction_ < 0 && factor_ <= 0.0f));
+    bool done = style == TweenStyle::Once && (duration <= 0.0f || (direction_ > 0 && factor_ >= 1.0f) ||
+                                              (direction_ < 0 && factor_ <= 0.0f));
     if (!done) {
         Sample(factor_, false);
         return;
@@ -121,11 +129,12 @@ void Tweener::UiStep(float realDelta, float scaledDelta) {
     onFinished.Invoke(this);
 }
 
-std::vector<Tweener*> Tweener::InGroup(GameObject* go, int group, bool includeChildren, bool includeInactive) {
+std::vector<Tweener*> Tweener::InGroup(GameObject* go, int group, bool includeChildren,
+                                       bool includeInactive) {
     std::vector<Tweener*> out;
     if (!go) return out;
-    std::vector<Tweener*> all =
-        includeChildren ? go->GetComponentsInChildren<Tweener>(includeInactive) : go->GetComponents<Tweener>();
+    std::vector<Tweener*> all = includeChildren ? go->GetComponentsInChildren<Tweener>(includeInactive)
+                                                : go->GetComponents<Tweener>();
     for (Tweener* t : all)
         if (t->tweenGroup == group) out.push_back(t);
     return out;
@@ -133,7 +142,9 @@ std::vector<Tweener*> Tweener::InGroup(GameObject* go, int group, bool includeCh
 
 // ---------------------------------------------------------------- kinds
 
-Vector3 TweenPosition::value() const { return worldSpace ? transform()->position() : transform()->localPosition(); }
+Vector3 TweenPosition::value() const {
+    return worldSpace ? transform()->position() : transform()->localPosition();
+}
 
 void TweenPosition::SetValue(Vector3 v) {
     if (worldSpace)
@@ -195,6 +206,15 @@ float TweenOrthoSize::value() const {
 
 void TweenOrthoSize::SetValue(float v) {
     if (Camera* c = GetComponent<Camera>()) c->orthographicSize = v;
+}
+
+float TweenFieldOfView::value() const {
+    Camera* c = GetComponent<Camera>();
+    return c ? c->fieldOfView : 60.0f;
+}
+
+void TweenFieldOfView::SetValue(float v) {
+    if (Camera* c = GetComponent<Camera>()) c->fieldOfView = v;
 }
 
 // ---------------------------------------------------------------- TweenPlayer

@@ -13,11 +13,12 @@ namespace engine::ui {
 
 #define TweenStyle_LIST(X) X(Once, 0) X(Loop, 1) X(PingPong, 2)
 STARHOLD_ENUM(TweenStyle, TweenStyle_LIST)
-#define TweenMethod_LIST(X) X(Linear, 0) X(EaseIn, 1) X(EaseOut, 2) X(EaseInOut, 3) X(BounceIn, 4) X(BounceOut, 5)
+#define TweenMethod_LIST(X) \
+    X(Linear, 0) X(EaseIn, 1) X(EaseOut, 2) X(EaseInOut, 3) X(BounceIn, 4) X(BounceOut, 5)
 STARHOLD_ENUM(TweenMethod, TweenMethod_LIST)
 
 class Tweener : public StepComponent {
-public:
+  public:
     TweenStyle style = TweenStyle::Once;
     TweenMethod method = TweenMethod::Linear;
     float duration = 1.0f;
@@ -53,12 +54,13 @@ public:
     void UiStep(float realDelta, float scaledDelta) override;
 
     // Every tween of this group on the object (and below it, inactive ones included when asked).
-    static std::vector<Tweener*> InGroup(GameObject* go, int group, bool includeChildren, bool includeInactive);
+    static std::vector<Tweener*> InGroup(GameObject* go, int group, bool includeChildren,
+                                         bool includeInactive);
 
-protected:
+  protected:
     virtual void OnUpdate(float eased, bool finished) = 0;
 
-private:
+  private:
     float factor_ = 0.0f;
     int direction_ = 1;
     bool started_ = false;
@@ -66,7 +68,7 @@ private:
 };
 
 class TweenPosition : public Tweener {
-public:
+  public:
     Vector3 from, to;
     bool worldSpace = false;
     Vector3 value() const;
@@ -75,35 +77,35 @@ public:
     void SetEndToCurrentValue() override { to = value(); }
     static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos);
 
-protected:
+  protected:
     void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
 };
 
 // Euler angles in degrees, interpolated per axis.
 class TweenRotation : public Tweener {
-public:
+  public:
     Vector3 from, to;
     void SetStartToCurrentValue() override { from = transform()->localEulerAngles(); }
     void SetEndToCurrentValue() override { to = transform()->localEulerAngles(); }
 
-protected:
+  protected:
     void OnUpdate(float t, bool) override { transform()->SetLocalEulerAngles(from + (to - from) * t); }
 };
 
 class TweenScale : public Tweener {
-public:
+  public:
     Vector3 from = Vector3::one(), to = Vector3::one();
     void SetStartToCurrentValue() override { from = transform()->localScale(); }
     void SetEndToCurrentValue() override { to = transform()->localScale(); }
     static TweenScale* Begin(GameObject* go, float duration, Vector3 scale);
 
-protected:
+  protected:
     void OnUpdate(float t, bool) override { transform()->SetLocalScale(from + (to - from) * t); }
 };
 
 // The alpha of the widget on the object, or of its panel when it has no widget.
 class TweenAlpha : public Tweener {
-public:
+  public:
     float from = 1.0f, to = 1.0f;
     float value() const;
     void SetValue(float a);
@@ -111,39 +113,52 @@ public:
     void SetEndToCurrentValue() override { to = value(); }
     static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
 
-protected:
+  protected:
     void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
 };
 
 class TweenColor : public Tweener {
-public:
+  public:
     Color from = Color::white(), to = Color::white();
     Color value() const;
     void SetValue(Color c);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
     void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
 };
 
 // The orthographic size of the camera on the object.
 class TweenOrthoSize : public Tweener {
-public:
+  public:
     float from = 1.0f, to = 1.0f;
     float value() const;
     void SetValue(float v);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-protected:
+  protected:
+    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+// The vertical field of view of the camera on the object, in degrees.
+class TweenFieldOfView : public Tweener {
+  public:
+    float from = 60.0f, to = 60.0f;
+    float value() const;
+    void SetValue(float v);
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+
+  protected:
     void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
 };
 
 // Plays the tweens of one group under a target (its own object when unset) and runs onFinished once
 // all of them have stopped.
 class TweenPlayer : public StepComponent {
-public:
+  public:
     Ref<GameObject> tweenTarget;
     int tweenGroup = 0;
     bool includeChildren = true;
@@ -158,14 +173,14 @@ public:
 
     void UiStep(float realDelta, float scaledDelta) override;
 
-private:
+  private:
     std::vector<Ref<Tweener>> playing_;
     bool waiting_ = false;
 };
 
 // Types the text of the label on its object, a character at a time; a markup tag appears whole.
 class Typewriter : public StepComponent {
-public:
+  public:
     float charsPerSecond = 20.0f;
     bool ignoreTimeScale = true;
     HandlerList onFinished;
@@ -180,7 +195,7 @@ public:
 
     void UiStep(float realDelta, float scaledDelta) override;
 
-private:
+  private:
     void Complete();
     Label* label() const { return GetComponent<Label>(); }
     std::string full_;

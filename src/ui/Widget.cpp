@@ -11,7 +11,9 @@ namespace engine::ui {
 
 namespace {
 
-int Bit(int layer) { return (layer >= 0 && layer < 32) ? (1 << layer) : 0; }
+int Bit(int layer) {
+    return (layer >= 0 && layer < 32) ? (1 << layer) : 0;
+}
 
 int Depth(const Transform* t) {
     int d = 0;
@@ -21,15 +23,24 @@ int Depth(const Transform* t) {
 
 Vector2 PivotOffset(Pivot p) {
     switch (p) {
-        case Pivot::TopLeft: return {0.0f, 1.0f};
-        case Pivot::Top: return {0.5f, 1.0f};
-        case Pivot::TopRight: return {1.0f, 1.0f};
-        case Pivot::Left: return {0.0f, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1.0f, 0.5f};
-        case Pivot::BottomLeft: return {0.0f, 0.0f};
-        case Pivot::Bottom: return {0.5f, 0.0f};
-        case Pivot::BottomRight: return {1.0f, 0.0f};
+        case Pivot::TopLeft:
+            return {0.0f, 1.0f};
+        case Pivot::Top:
+            return {0.5f, 1.0f};
+        case Pivot::TopRight:
+            return {1.0f, 1.0f};
+        case Pivot::Left:
+            return {0.0f, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1.0f, 0.5f};
+        case Pivot::BottomLeft:
+            return {0.0f, 0.0f};
+        case Pivot::Bottom:
+            return {0.5f, 0.0f};
+        case Pivot::BottomRight:
+            return {1.0f, 0.0f};
     }
     return {0.5f, 0.5f};
 }
@@ -57,8 +68,12 @@ size_t CharLength(unsigned char c) {
 
 // ---------------------------------------------------------------- StepComponent
 
-void StepComponent::OnEnable() { EventSystem::AddStepper(this); }
-void StepComponent::OnDisable() { EventSystem::RemoveStepper(this); }
+void StepComponent::OnEnable() {
+    EventSystem::AddStepper(this);
+}
+void StepComponent::OnDisable() {
+    EventSystem::RemoveStepper(this);
+}
 
 // ---------------------------------------------------------------- Root
 
@@ -73,8 +88,12 @@ float Root::PixelScale() const {
     return 1.0f;
 }
 
-float Root::activeWidth() const { return static_cast<float>(Device::ScreenWidth()) / PixelScale(); }
-float Root::activeHeight() const { return static_cast<float>(Device::ScreenHeight()) / PixelScale(); }
+float Root::activeWidth() const {
+    return static_cast<float>(Device::ScreenWidth()) / PixelScale();
+}
+float Root::activeHeight() const {
+    return static_cast<float>(Device::ScreenHeight()) / PixelScale();
+}
 
 void Root::UpdateScale() {
     seen_[0] = Device::ScreenWidth();
@@ -145,7 +164,8 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
     float sh = static_cast<float>(Device::ScreenHeight());
     Vector3 p = transform()->position();
     float ppu = PixelsPerUnit();
-    return {r.x * sw + r.width * sw * 0.5f + (world.x - p.x) * ppu, r.y * sh + r.height * sh * 0.5f + (world.y - p.y) * ppu};
+    return {r.x * sw + r.width * sw * 0.5f + (world.x - p.x) * ppu,
+            r.y * sh + r.height * sh * 0.5f + (world.y - p.y) * ppu};
 }
 
 Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
@@ -155,8 +175,8 @@ Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
     float sh = static_cast<float>(Device::ScreenHeight());
     Vector3 p = transform()->position();
     float ppu = PixelsPerUnit();
-    return {p.x + (screen.x - r.x * sw - r.width * sw * 0.5f) / ppu, p.y + (screen.y - r.y * sh - r.height * sh * 0.5f) / ppu,
-            0.0f};
+    return {p.x + (screen.x - r.x * sw - r.width * sw * 0.5f) / ppu,
+            p.y + (screen.y - r.y * sh - r.height * sh * 0.5f) / ppu, 0.0f};
 }
 
 void UICamera::Awake() {
@@ -172,14 +192,19 @@ std::vector<UICamera*> UICamera::ByDepthDescending() {
     }
     // Later-created cameras of equal depth come first, as they draw later.
     std::reverse(cams.begin(), cams.end());
-    std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) { return a->depth() > b->depth(); });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](UICamera* a, UICamera* b) { return a->depth() > b->depth(); });
     return cams;
 }
 
 UICamera* UICamera::For(const GameObject* go) {
+    return For(go, FindObjectsByType<UICamera>());
+}
+
+UICamera* UICamera::For(const GameObject* go, const std::vector<UICamera*>& cameras) {
     UICamera* best = nullptr;
     int bestDepth = -1;
-    for (UICamera* u : FindObjectsByType<UICamera>()) {
+    for (UICamera* u : cameras) {
         Camera* c = u->camera();
         if (!u->enabled() || !c || !c->enabled() || !u->Draws(go)) continue;
         int d = Depth(u->scope());
@@ -208,7 +233,9 @@ Rect Panel::LocalViewRect() const {
     return {local.x - w * 0.5f, local.y - h * 0.5f, w, h};
 }
 
-Rect Panel::WorldViewRect() const { return WorldAabb(transform(), LocalViewRect()); }
+Rect Panel::WorldViewRect() const {
+    return WorldAabb(transform(), LocalViewRect());
+}
 
 float Panel::FinalAlpha() const {
     float a = alpha;
@@ -230,17 +257,24 @@ bool Panel::IsVisible(Vector3 world) const {
     for (const Panel* p = this; p; p = p->parentPanel()) {
         if (!p->HasClip()) continue;
         Rect r = p->WorldViewRect();
-        if (world.x < r.xMin() || world.x > r.xMax() || world.y < r.yMin() || world.y > r.yMax()) return false;
+        if (world.x < r.xMin() || world.x > r.xMax() || world.y < r.yMin() || world.y > r.yMax())
+            return false;
     }
     return true;
 }
 
-Panel* Panel::For(const Transform* t) { return t ? t->gameObject()->GetComponentInParent<Panel>(true) : nullptr; }
+Panel* Panel::For(const Transform* t) {
+    return t ? t->gameObject()->GetComponentInParent<Panel>(true) : nullptr;
+}
 
 // ---------------------------------------------------------------- Widget
 
-void Widget::SetWidth(int w) { SetDimensions(w, height_); }
-void Widget::SetHeight(int h) { SetDimensions(width_, h); }
+void Widget::SetWidth(int w) {
+    SetDimensions(w, height_);
+}
+void Widget::SetHeight(int h) {
+    SetDimensions(width_, h);
+}
 
 void Widget::SetDimensions(int w, int h) {
     w = std::max(w, 0);
@@ -251,7 +285,9 @@ void Widget::SetDimensions(int w, int h) {
     OnResize();
 }
 
-Vector2 Widget::pivotOffset() const { return PivotOffset(pivot); }
+Vector2 Widget::pivotOffset() const {
+    return PivotOffset(pivot);
+}
 
 Rect Widget::LocalRect() const {
     Vector2 po = pivotOffset();
@@ -262,11 +298,15 @@ Rect Widget::LocalRect() const {
 std::array<Vector3, 4> Widget::WorldCorners() const {
     Rect r = LocalRect();
     const Transform* t = transform();
-    return {t->TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)), t->TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
-            t->TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)), t->TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
+    return {t->TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
 }
 
-Rect Widget::WorldRect() const { return WorldAabb(transform(), LocalRect()); }
+Rect Widget::WorldRect() const {
+    return WorldAabb(transform(), LocalRect());
+}
 
 float Widget::FinalAlpha() const {
     float a = color.a;
@@ -286,7 +326,9 @@ Color Widget::FinalColor() const {
     return c;
 }
 
-bool Widget::IsVisible() const { return isActiveAndEnabled() && FinalAlpha() > 0.001f; }
+bool Widget::IsVisible() const {
+    return isActiveAndEnabled() && FinalAlpha() > 0.001f;
+}
 
 void Widget::SetAnchor(Transform* target, float left, float bottom, float right, float top) {
     leftAnchor = {Ref<Transform>(target), 0.0f, left};
@@ -342,7 +384,9 @@ int Widget::RenderQueue() const {
     return -1;
 }
 
-void Widget::OnEnable() { EventSystem::Install(); }
+void Widget::OnEnable() {
+    EventSystem::Install();
+}
 
 // ---------------------------------------------------------------- Label
 
@@ -352,7 +396,9 @@ void Label::SetText(std::string text) {
     Fit();
 }
 
-std::string Label::plainText() const { return supportEncoding ? Markup::Strip(text_) : text_; }
+std::string Label::plainText() const {
+    return supportEncoding ? Markup::Strip(text_) : text_;
+}
 
 std::vector<TextRun> Label::Runs() const {
     if (!supportEncoding) return {TextRun{text_, color, false}};
@@ -440,7 +486,9 @@ Rect TouchCollider::LocalRect() const {
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
 }
 
-Rect TouchCollider::WorldRect() const { return WorldAabb(transform(), LocalRect()); }
+Rect TouchCollider::WorldRect() const {
+    return WorldAabb(transform(), LocalRect());
+}
 
 bool TouchCollider::ContainsWorld(Vector3 world) const {
     Rect r = WorldRect();

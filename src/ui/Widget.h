@@ -18,12 +18,14 @@
 namespace engine::ui {
 
 #define Pivot_LIST(X) \
-    X(TopLeft, 0) X(Top, 1) X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
+    X(TopLeft, 0)     \
+    X(Top, 1)         \
+    X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
 STARHOLD_ENUM(Pivot, Pivot_LIST)
 
 // A component that advances in the frame's UiStep phase while enabled on an active object.
 class StepComponent : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     // realDelta: unscaled frame time; scaledDelta: frame time times the time scale.
@@ -32,7 +34,7 @@ public:
 
 // The top of a UI tree: design size and how it scales to the screen.
 class Root : public StepComponent {
-public:
+  public:
     int manualWidth = 1080;
     int manualHeight = 1920;
     bool fitWidth = true;
@@ -52,7 +54,7 @@ public:
     // The nearest root above (or at) t, else the first live root, else null.
     static Root* For(const Transform* t);
 
-private:
+  private:
     // What the cameras were last fitted to.
     int seen_[4] = {0, 0, 0, 0};
     int seenFit_ = -1;
@@ -62,7 +64,7 @@ private:
 // parent, or its own when it is a root or carries the UI root) on the layers of the camera's culling
 // mask, and receives touches for colliders on the layers of its event mask.
 class UICamera : public Component {
-public:
+  public:
     int eventReceiverMask = -1;
 
     Camera* camera() const { return GetComponent<Camera>(); }
@@ -82,13 +84,15 @@ public:
     static std::vector<UICamera*> ByDepthDescending();
     // The camera that draws this object (the deepest scope holding it), or null.
     static UICamera* For(const GameObject* go);
+    // The same among these cameras (callers that ask for many objects gather the cameras once).
+    static UICamera* For(const GameObject* go, const std::vector<UICamera*>& cameras);
 };
 
 #define Clipping_LIST(X) X(None, 0) X(SoftClip, 3) X(ConstrainButDontClip, 4)
 STARHOLD_ENUM(Clipping, Clipping_LIST)
 
 class Panel : public Component {
-public:
+  public:
     int depth = 0;
     float alpha = 1.0f;
     Clipping clipping = Clipping::None;
@@ -118,7 +122,7 @@ public:
 };
 
 class Widget : public Component {
-public:
+  public:
     struct Anchor {
         Ref<Transform> target;
         float relative = 0.0f;  // 0 the target's low edge, 1 its high edge, 0.5 its centre
@@ -164,7 +168,7 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     virtual void OnResize() {}
     int width_ = 100;
     int height_ = 100;
@@ -174,9 +178,11 @@ protected:
 STARHOLD_ENUM(LabelEffect, LabelEffect_LIST)
 #define LabelOverflow_LIST(X) X(ShrinkContent, 0) X(ClampContent, 1) X(ResizeFreely, 2) X(ResizeHeight, 3)
 STARHOLD_ENUM(LabelOverflow, LabelOverflow_LIST)
+#define TextAlignment_LIST(X) X(Left, 0) X(Center, 1) X(Right, 2)
+STARHOLD_ENUM(TextAlignment, TextAlignment_LIST)
 
 class Label : public Widget {
-public:
+  public:
     int fontSize = 24;
     bool supportEncoding = true;
     bool applyGradient = false;
@@ -185,6 +191,7 @@ public:
     LabelEffect effectStyle = LabelEffect::None;
     Color effectColor = Color::black();
     LabelOverflow overflowMethod = LabelOverflow::ShrinkContent;
+    TextAlignment alignment = TextAlignment::Center;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -197,7 +204,7 @@ public:
 
     std::string Kind() const override { return "Label"; }
 
-private:
+  private:
     void Fit();
     std::string text_;
 };
@@ -208,7 +215,7 @@ STARHOLD_ENUM(SpriteType, SpriteType_LIST)
 STARHOLD_ENUM(FillDirection, FillDirection_LIST)
 
 class Sprite : public Widget {
-public:
+  public:
     std::string atlas;
     std::string spriteName;
     SpriteType type = SpriteType::Simple;
@@ -224,12 +231,12 @@ public:
 
     std::string Kind() const override { return "Sprite"; }
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };
 
 class Texture : public Widget {
-public:
+  public:
     std::string mainTexture;
     std::string Kind() const override { return "Texture"; }
 };
@@ -237,7 +244,7 @@ public:
 // The touch area of an object. Fitted (the default) it covers the widget on the same object; else
 // it is the given centre and size in local units. Disabled, it takes no touches.
 class TouchCollider : public Component {
-public:
+  public:
     bool autoFit = true;
     Vector2 center;
     Vector2 size = Vector2(100.0f, 100.0f);

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,32 @@ std::string ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Width and height from a PNG file's header; zeros when it is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
+    std::string b = ReadFile(file);
+    if (b.size() < 24 || b.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+// This process's environment without the display variables, plus the given entries.
+std::vector<std::string> Environment(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
 struct RunResult {
     int exitCode = -1;
     std::string out;
@@ -67,7 +95,7 @@ class StarholdMainTest : public ::testing::Test {
     }
 
     // Starts the binary with the arguments (no shell); output goes to files in the scratch folder.
-    pid_t Start(const std::vector<std::string>& args) {
+    pid_t Start(const std::vector<std::string>& args, std::optional<std::vector<std::string>> env = {}) {
         std::vector<char*> argv;
         std::string program = binary.string();
         argv.push_back(program.data());
@@ -80,8 +108,13 @@ class StarholdMainTest : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, (scratch.Path() / "err").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> envCopy = env ? *env : std::vector<std::string>();
+        std::vector<char*> envp;
+        for (auto& e : envCopy) envp.push_back(e.data());
+        envp.push_back(nullptr);
         pid_t pid = -1;
-        int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        int rc =
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env ? envp.data() : environ);
         posix_spawn_file_actions_destroy(&actions);
         return rc == 0 ? pid : -1;
     }
@@ -95,7 +128,9 @@ class StarholdMainTest : public ::testing::Test {
         return r;
     }
 
-    RunResult Exec(const std::vector<std::string>& args) { return Finish(Start(args)); }
+    RunResult Exec(const std::vector<std::string>& args, std::optional<std::vector<std::string>> env = {}) {
+        return Finish(Start(args, std::move(env)));
+    }
 
     std::filesystem::path binary;
     TempFolder scratch;
@@ -116,7 +151,7 @@ TEST_F(StarholdMainTest, HelpListsTheOptions) {
     auto r = Exec({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option :
-         {"--headless", "--data-dir", "--frames", "--seconds", "--step", "--clock", "--seed"})
+         {"--headless", "--data-dir", "--frames", "--seconds", "--step", "--clock", "--seed", "--screenshot"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -155,6 +190,75 @@ TEST_F(StarholdMainTest, AnEndlessHeadlessRunStopsCleanlyOnSigterm) {
     kill(pid, SIGTERM);
     auto r = Finish(pid);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(StarholdMainTest, AHeadlessScreenshotIsAPngOfTheScreenSize) {
+    auto shot = scratch.Path() / "lobby.png";
+    auto r = Exec(
+        {"--headless", "--seconds", "2", "--data-dir", data.Path().string(), "--screenshot", shot.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080u, 1920u));
+    EXPECT_FALSE(std::filesystem::exists(shot.string() + ".part"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / engine::Prefs::kFileName));
+}
+
+TEST_F(StarholdMainTest, WithoutADisplayTheGameRunsHeadless) {
+    auto shot = scratch.Path() / "shot.png";
+    auto r = Exec({"--frames", "5", "--data-dir", data.Path().string(), "--screenshot=" + shot.string()},
+                  Environment());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080u, 1920u));
+}
+
+TEST_F(StarholdMainTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
+    auto fresh = data.Path() / "fresh";
+    for (const auto& shot : {scratch.Path() / "no" / "such" / "x.png", scratch.Path()}) {
+        SCOPED_TRACE(shot.string());
+        auto r = Exec(
+            {"--headless", "--frames", "1", "--data-dir", fresh.string(), "--screenshot", shot.string()});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("screenshot"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(fresh)) << "nothing is made for a refused run";
+    }
+}
+
+// SDL's offscreen video driver gives a window without a display server: the window's loop, drawing and
+// quit path run for real.
+class StarholdWindowTest : public StarholdMainTest {
+  protected:
+    std::vector<std::string> WindowEnvironment() {
+        return Environment({"DISPLAY=:199", "SDL_VIDEODRIVER=offscreen"});
+    }
+};
+
+TEST_F(StarholdWindowTest, AWindowRunDrawsAtItsOwnSizeAndQuitsCleanly) {
+    auto shot = scratch.Path() / "window.png";
+    auto r = Exec({"--frames", "20", "--data-dir", data.Path().string(), "--screenshot", shot.string()},
+                  WindowEnvironment());
+    if (r.err.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no offscreen video here: " << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    auto [w, h] = PngSize(shot);
+    EXPECT_GT(w, 0u);
+    // The window keeps the portrait shape of the phone screen.
+    EXPECT_NEAR(static_cast<double>(h) / w, 1920.0 / 1080.0, 0.02) << w << "x" << h;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / engine::Prefs::kFileName));
+}
+
+TEST_F(StarholdWindowTest, AnEndlessWindowRunStopsCleanlyOnSigterm) {
+    auto shot = scratch.Path() / "window.png";
+    pid_t pid =
+        Start({"--data-dir", data.Path().string(), "--screenshot", shot.string()}, WindowEnvironment());
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(data.Path() / engine::Prefs::kFileName); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+    auto r = Finish(pid);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(PngSize(shot).first, 0u) << r.err;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ const Expected kValues[] = {
     {"CostumeChange_CoolTime_Sec", 15.0f},
 };
 
-TEST(GameConst, HoldsItsSpecifiedValues) {
+TEST(GameConst, HoldsTheGameValues) {
     for (const auto& e : kValues) {
         const GameConst::Entry* found = nullptr;
         for (const auto& entry : GameConst::Entries())

@@ -5,6 +5,7 @@
 #include "data/tables/queries/MiningBuilding_DataTableQueries.h"
 #include "data/tables/queries/Robot_DataTableQueries.h"
 #include "engine/Debug.h"
+#include "framework/GameUtils.h"
 
 using namespace DLL_Datatables;
 
@@ -31,13 +32,13 @@ TEST(MiningUpgradePassives, NonZeroPairsWithTheirPairNumbers) {
 
     auto passives = GetUpgradePassives(t, eBuildingType::BT_TinCenter, 2);
     ASSERT_EQ(passives.size(), 2u);
-    EXPECT_EQ(passives[0].PassiveIDX, kBuildPassiveIdx + 0);
+    EXPECT_EQ(passives[0].PassiveIDX, GameUtils::buildPassiveIdx + 0);
     EXPECT_EQ(passives[0].EffectType, eEffectType::ET_Tin_Value_Increase_Per);
     EXPECT_EQ(passives[0].Value, 0.123456f);  // kept exactly
-    EXPECT_EQ(passives[1].PassiveIDX, kBuildPassiveIdx + 2);
+    EXPECT_EQ(passives[1].PassiveIDX, GameUtils::buildPassiveIdx + 2);
     EXPECT_EQ(passives[1].EffectType, eEffectType::ET_Tin_MiningSpeed_Increase_Per);
     EXPECT_EQ(passives[1].Value, -7.5f);
-    EXPECT_EQ(kBuildPassiveIdx, 100000000);
+    EXPECT_EQ(GameUtils::buildPassiveIdx, 100000000);
 
     EXPECT_TRUE(GetUpgradePassives(t, eBuildingType::BT_TinCenter, 1).empty());  // a row of zeros
     EXPECT_TRUE(GetUpgradePassives(t, eBuildingType::BT_TinCenter, 3).empty());  // no row

@@ -36,7 +36,7 @@ TYPED_TEST(ColumnEnum, NamesAndValuesAreUniqueAndRoundTrip) {
     EXPECT_EQ(engine::EnumValue(engine::EnumEntries<TypeParam>().front().value), 0);
 }
 
-TEST(ColumnEnumSizes, MatchTheSpecifiedValueCounts) {
+TEST(ColumnEnumSizes, MatchTheGameValueCounts) {
     EXPECT_EQ(engine::EnumEntries<eItemType>().size(), 1303u);
     EXPECT_EQ(engine::EnumEntries<eEffectType>().size(), 61u);
     EXPECT_EQ(engine::EnumValue(engine::EnumEntries<eEffectType>().back().value), 60);

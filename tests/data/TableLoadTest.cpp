@@ -173,6 +173,17 @@ TEST(TableLoad, ToleratesByteOrderMarkAndCarriageReturns) {
     EXPECT_EQ(result.tables->Monster_DataTable.MonsterGroup[1].MonsterIDX, 1002);
 }
 
+TEST(TableLoad, WriteMissingSheetFilesAddsHeadersAndKeepsExistingFiles) {
+    TempDir dir;
+    const auto* group = starhold::tables::FindSheet("MonsterGroup");
+    ASSERT_TRUE(starhold::tables::WriteSheetFile(dir.str(), *group, {{"50101", "1001"}}));
+    EXPECT_EQ(starhold::tables::WriteMissingSheetFiles(dir.str()), 87);
+    EXPECT_EQ(starhold::tables::WriteMissingSheetFiles(dir.str()), 0);
+    auto result = TableManager::Load(dir.str());
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.tables->TotalRowCount(), 1u);
+}
+
 // The text-row form reads leniently: a cell that does not parse leaves the field at zero.
 TEST(TextRow, FillsColumnsInOrderAndZeroesCellsThatDoNotParse) {
     const cMonster ok({"1001", "MT_Unique", "AT_Melee", "12.5", "1",       "2",    "5",   "1.5",

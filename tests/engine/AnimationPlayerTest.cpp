@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class AnimationPlayer : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         Frame::UseFixedStep(1.0 / 60.0);
@@ -101,8 +101,10 @@ TEST_P(AnimationOnce, IsPlayingTurnsFalseAfterLengthOverSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animation, AnimationOnce,
-                         testing::Values(OnceCase{"Normal", 1.0f, false, 30}, OnceCase{"Double", 2.0f, false, 15},
-                                         OnceCase{"Half", 0.5f, false, 60}, OnceCase{"Backwards", -1.0f, true, 30},
+                         testing::Values(OnceCase{"Normal", 1.0f, false, 30},
+                                         OnceCase{"Double", 2.0f, false, 15},
+                                         OnceCase{"Half", 0.5f, false, 60},
+                                         OnceCase{"Backwards", -1.0f, true, 30},
                                          OnceCase{"BackwardsFromZeroEndsAtOnce", -1.0f, false, 1}),
                          [](const testing::TestParamInfo<OnceCase>& i) { return std::string(i.param.name); });
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "CoreTestUtil.h"
 #include "engine/DeviceClock.h"
 #include "engine/Engine.h"
@@ -89,6 +92,19 @@ TEST_F(CoreFrameTest, ClocksAdvanceByTheFixedStep) {
     Seconds(1.0);
     EXPECT_NEAR(static_cast<double>(DeviceClock::Now().Ticks() - before.Ticks()) / 1e7, 1.0, 1e-5)
         << "the device clock moves with frames";
+}
+
+TEST_F(CoreFrameTest, MeasuredClockIsCappedAndResetReturnsToTheFixedStep) {
+    Frame::UseRealClock(0.005);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Frame();
+    EXPECT_FALSE(Frame::IsFixedStep());
+    EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
+    EXPECT_LE(Time::unscaledDeltaTime(), 0.005f);
+    EXPECT_GE(Time::realtimeSinceStartup(), 0.02f) << "real time is not capped";
+    Engine::Reset();
+    EXPECT_TRUE(Frame::IsFixedStep());
+    EXPECT_DOUBLE_EQ(Frame::StepSeconds(), 1.0 / 60.0);
 }
 
 TEST_F(CoreFrameTest, PhasesRunInTheFixedOrder) {

@@ -87,7 +87,9 @@ TEST_F(CoreInstantiateTest, CopyKeepsActiveFlagsPlacementAndComponentState) {
     GameObject* parent = GameObject::Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
 
+    LogCapture capture;
     GameObject* copy = Instantiate(src, parent->transform());
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << "the uncopyable component is reported";
     EXPECT_EQ(copy->tag, "Enemy");
     EXPECT_EQ(copy->layer, LayerMask::UI);
     EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3)) << "local placement kept under a parent";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "CoreTestUtil.h"
 #include "engine/Engine.h"
 #include "testkit/Harness.h"
@@ -118,6 +121,62 @@ TEST_F(CoreLifecycleTest, UpdatesFollowCreationOrderWhateverTheEnableOrder) {
     (void)c;
 }
 
+TEST_F(CoreLifecycleTest, UpdateOrderStaysCreationOrderThroughManyTogglesCreatesAndDestroys) {
+    class Numbered : public Component {
+      public:
+        int number = 0;
+        std::vector<int>* seen = nullptr;
+        void Update() override { seen->push_back(number); }
+    };
+    std::vector<int> seen;
+    std::vector<Ref<Numbered>> all;
+    int next = 0;
+    auto make = [&] {
+        GameObject* go = GameObject::Create("N");
+        go->SetActive(false);
+        auto* n = go->AddComponent<Numbered>();
+        n->number = next++;
+        n->seen = &seen;
+        go->SetActive(true);
+        all.push_back(n);
+    };
+    for (int i = 0; i < 40; ++i) make();
+    uint32_t state = 12345;
+    auto roll = [&](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    Frame();
+    for (int frame = 0; frame < 150; ++frame) {
+        for (int k = 0; k < 6; ++k) {
+            Ref<Numbered>& r = all[roll(static_cast<uint32_t>(all.size()))];
+            if (!r) continue;
+            switch (roll(4)) {
+                case 0:
+                    r->SetEnabled(!r->enabled());
+                    break;
+                case 1:
+                    r->gameObject()->SetActive(!r->gameObject()->activeSelf());
+                    break;
+                case 2:
+                    Destroy(r->gameObject());
+                    break;
+                default:
+                    make();
+                    break;
+            }
+        }
+        // Expected: every live, enabled component on an active object that has started, by creation.
+        std::vector<int> expected;
+        for (const Ref<Numbered>& r : all)
+            if (r && r->isActiveAndEnabled()) expected.push_back(r->number);
+        seen.clear();
+        Frame();
+        // Ones created or first enabled this frame start now and update in the same frame.
+        ASSERT_EQ(seen, expected) << "frame " << frame;
+    }
+}
+
 // Destroys its own object from Update, the way a popup's close button does.
 class SelfDestroyer : public Component {
   public:
@@ -150,6 +209,20 @@ TEST_F(CoreLifecycleTest, DestroyIsDeferredToFrameEndAndStillCountedUntilThen) {
     EXPECT_EQ(parent->transform()->childCount(), 0);
 }
 
+TEST_F(CoreLifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    Ref<GameObject> soon = GameObject::Create("Soon");
+    Ref<GameObject> frozen = GameObject::Create("Frozen");
+    Destroy(soon.Get(), 0.5f);
+    Seconds(0.45);
+    EXPECT_TRUE(soon);
+    Seconds(0.1);
+    EXPECT_FALSE(soon);
+    Time::SetTimeScale(0.0f);
+    Destroy(frozen.Get(), 0.1f);
+    Seconds(1.0);
+    EXPECT_TRUE(frozen) << "a delay in game time does not run out at scale 0";
+}
+
 TEST_F(CoreLifecycleTest, DestroyImmediateRunsCallbacksAtOnceAndRefsReadNull) {
     Recorder* p = MakeRecorder("p");
     Recorder* c = MakeRecorder("c", p->transform());
@@ -166,6 +239,26 @@ TEST_F(CoreLifecycleTest, DestroyImmediateRunsCallbacksAtOnceAndRefsReadNull) {
     EXPECT_EQ(FindFirstObjectByType<Recorder>(), nullptr);
     Frame();
     EXPECT_TRUE(Take().empty()) << "no Start or Update for the dead";
+}
+
+TEST_F(CoreLifecycleTest, CallbacksDuringDestructionCannotRescueOrLeakPartsOfTheTree) {
+    class Escaper : public Component {
+      public:
+        void OnDestroy() override {
+            transform()->SetParent(nullptr);
+            GameObject::Create("LateChild", transform());
+        }
+    };
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root->transform());
+    child->AddComponent<Escaper>();
+    Ref<GameObject> childRef = child;
+    DestroyImmediate(root);
+    EXPECT_FALSE(childRef);
+    Frames(2);
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(GameObject::Find("LateChild"), nullptr);
+    EXPECT_TRUE(SceneManager::RootObjects().empty());
 }
 
 TEST_F(CoreLifecycleTest, ObjectThatNeverWokeGetsNoCallbacksOnDestroy) {
@@ -236,6 +329,21 @@ TEST_F(CoreLifecycleTest, AppEventSentInsideAFrameArrivesAtTheStartOfTheNext) {
     Lines log = Take();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "a.Pause");
+}
+
+TEST_F(CoreLifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    class Faulty : public Component {
+      public:
+        void Update() override { throw std::runtime_error("bad row"); }
+    };
+    GameObject::Create("Faulty")->AddComponent<Faulty>();
+    MakeRecorder("after");
+    Take();
+    LogCapture capture;
+    Frames(2);
+    EXPECT_TRUE(capture.Contains("Exception in Update of 'Faulty': bad row"));
+    std::vector<std::string> log = Take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after.Update"), 2);
 }
 
 TEST_F(CoreLifecycleTest, CallbacksThatToggleTheirOwnObjectStayConsistent) {

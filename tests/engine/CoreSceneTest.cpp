@@ -18,11 +18,7 @@ class CoreSceneTest : public testkit::EngineFixture {
         SceneManager::RegisterScene("Battle", [] { GameObject::Create("BattleRoot"); });
         Take();
     }
-    void Load(const std::string& name) {
-        auto op = SceneManager::LoadSceneAsync(name);
-        ASSERT_TRUE(op);
-        ASSERT_TRUE(H().RunUntil([&] { return op->isDone(); }, 20));
-    }
+    void Load(const std::string& name) { ASSERT_TRUE(H().LoadScene(name, 20)); }
 };
 
 TEST_F(CoreSceneTest, LoadReportsProgressThenActivatesInALaterFrame) {

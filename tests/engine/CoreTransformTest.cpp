@@ -121,6 +121,7 @@ TEST_F(CoreTransformTest, ComponentQueriesAndInactiveObjects) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{mOff, mUnder, mOn}));
     EXPECT_EQ(mUnder->GetComponentInParent<Transform>(true), under->transform());
     EXPECT_EQ(FindFirstObjectByType<Marker>(), mOn) << "active objects only";
+    EXPECT_EQ(FindObjectsByType<Marker>(true), (std::vector<Marker*>{mOff, mOn, mUnder}));
 
     root->SetLayerRecursively(LayerMask::NameToLayer("Tutorial_UI"));
     EXPECT_EQ(under->layer, LayerMask::Tutorial_UI) << "inactive descendants too";

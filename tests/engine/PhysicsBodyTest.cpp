@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class PhysicsBodies : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         Frame::UseFixedStep(1.0 / 60.0);
@@ -69,6 +69,12 @@ TEST_F(PhysicsBodies, SleepingAndKinematicBodiesStayPut) {
     sleeping->WakeUp();
     Physics::Step();
     EXPECT_LT(sleeping->transform()->position().y, 5.0f);
+    // A parked body zeroed while kinematic starts from rest when made dynamic again.
+    kinematic->SetVelocity({});
+    kinematic->isKinematic = false;
+    kinematic->useGravity = false;
+    Physics::Step();
+    EXPECT_EQ(kinematic->transform()->position(), Vector3(1, 5, 0));
 }
 
 TEST_F(PhysicsBodies, SemiImplicitEulerOrder) {
@@ -166,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsStepsPerFrame,
                          testing::Values(StepCase{0.0f, 0, 0}, StepCase{1.0f, 50, 1}, StepCase{1.2f, 60, 2},
                                          StepCase{1.5f, 75, 2}, StepCase{3.0f, 150, 3}),
                          [](const testing::TestParamInfo<StepCase>& i) {
-                             return "Scale" + std::to_string(static_cast<int>(i.param.timeScale * 10.0f)) + "Tenths";
+                             return "Scale" + std::to_string(static_cast<int>(i.param.timeScale * 10.0f)) +
+                                    "Tenths";
                          });
 
 }  // namespace

@@ -13,8 +13,12 @@ namespace {
 
 const Vec3 kIdentity[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-Shape Ball(float x, float y, float z, float r) { return Shape::Sphere({x, y, z}, r); }
-Shape Cube(float x, float y, float z, float half) { return Shape::Box({x, y, z}, kIdentity, {half, half, half}); }
+Shape Ball(float x, float y, float z, float r) {
+    return Shape::Sphere({x, y, z}, r);
+}
+Shape Cube(float x, float y, float z, float half) {
+    return Shape::Box({x, y, z}, kIdentity, {half, half, half});
+}
 
 // A box turned 45 degrees about y.
 Shape TurnedBox(float x, float z, Vec3 half) {
@@ -47,25 +51,53 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"RestingSpheresApart", Ball(0, 0, 0, 0.3f), {}, Ball(0.41f, 0, 0, 0.1f), {}, false},
         SweepCase{"RestingSpheresTouch", Ball(0, 0, 0, 0.3f), {}, Ball(0.4f, 0, 0, 0.1f), {}, true},
         SweepCase{"BulletThroughSphere", Ball(0.6f, 0, 0, 0.1f), {1.2f, 0, 0}, Ball(0, 0, 0, 0.3f), {}, true},
-        SweepCase{"BulletPastSphereSideways", Ball(0.6f, 0.45f, 0, 0.1f), {1.2f, 0, 0}, Ball(0, 0, 0, 0.3f), {},
+        SweepCase{"BulletPastSphereSideways",
+                  Ball(0.6f, 0.45f, 0, 0.1f),
+                  {1.2f, 0, 0},
+                  Ball(0, 0, 0, 0.3f),
+                  {},
                   false},
-        SweepCase{"BothMoveSameWay", Ball(0.6f, 0, 0, 0.1f), {1.2f, 0, 0}, Ball(1.0f, 0, 0, 0.1f), {1.2f, 0, 0},
+        SweepCase{"BothMoveSameWay",
+                  Ball(0.6f, 0, 0, 0.1f),
+                  {1.2f, 0, 0},
+                  Ball(1.0f, 0, 0, 0.1f),
+                  {1.2f, 0, 0},
                   false},
         SweepCase{"HeadOnCrossing", Ball(1, 0, 0, 0.1f), {2, 0, 0}, Ball(-1, 0, 0, 0.1f), {-2, 0, 0}, true},
         SweepCase{"BulletThroughBox", Ball(0.6f, 0, 0, 0.1f), {1.2f, 0, 0}, Cube(0, 0, 0, 0.2f), {}, true},
-        SweepCase{"BulletOverBoxCorner", Ball(0.6f, 0.35f, 0.35f, 0.1f), {1.2f, 0, 0}, Cube(0, 0, 0, 0.2f), {},
+        SweepCase{"BulletOverBoxCorner",
+                  Ball(0.6f, 0.35f, 0.35f, 0.1f),
+                  {1.2f, 0, 0},
+                  Cube(0, 0, 0, 0.2f),
+                  {},
                   false},
-        SweepCase{"BulletGrazesBoxEdge", Ball(0.6f, 0.29f, 0, 0.1f), {1.2f, 0, 0}, Cube(0, 0, 0, 0.2f), {},
-                  true},
+        SweepCase{
+            "BulletGrazesBoxEdge", Ball(0.6f, 0.29f, 0, 0.1f), {1.2f, 0, 0}, Cube(0, 0, 0, 0.2f), {}, true},
         SweepCase{"SphereInsideBox", Ball(0.1f, 0, 0, 0.05f), {}, Cube(0, 0, 0, 1), {}, true},
         SweepCase{"BoxThroughBox", Cube(1.5f, 0, 0, 0.1f), {3, 0, 0}, Cube(0, 0, 0, 0.1f), {}, true},
-        SweepCase{"BoxesApartOnDiagonal", Cube(0, 0, 0, 0.5f), {}, TurnedBox(1.3f, 1.3f, {0.5f, 0.5f, 0.5f}), {},
+        SweepCase{"BoxesApartOnDiagonal",
+                  Cube(0, 0, 0, 0.5f),
+                  {},
+                  TurnedBox(1.3f, 1.3f, {0.5f, 0.5f, 0.5f}),
+                  {},
                   false},
-        SweepCase{"TurnedBoxCornerReaches", Cube(0, 0, 0, 0.5f), {}, TurnedBox(1.15f, 0, {0.5f, 0.5f, 0.5f}), {},
+        SweepCase{"TurnedBoxCornerReaches",
+                  Cube(0, 0, 0, 0.5f),
+                  {},
+                  TurnedBox(1.15f, 0, {0.5f, 0.5f, 0.5f}),
+                  {},
                   true},
-        SweepCase{"TurnedBoxCornerShort", Cube(0, 0, 0, 0.5f), {}, TurnedBox(1.25f, 0, {0.5f, 0.5f, 0.5f}), {},
+        SweepCase{"TurnedBoxCornerShort",
+                  Cube(0, 0, 0, 0.5f),
+                  {},
+                  TurnedBox(1.25f, 0, {0.5f, 0.5f, 0.5f}),
+                  {},
                   false},
-        SweepCase{"SphereAgainstTurnedBox", Ball(0.9f, 0, 0.9f, 0.1f), {}, TurnedBox(0, 0, {0.2f, 0.2f, 1.2f}), {},
+        SweepCase{"SphereAgainstTurnedBox",
+                  Ball(0.9f, 0, 0.9f, 0.1f),
+                  {},
+                  TurnedBox(0, 0, {0.2f, 0.2f, 1.2f}),
+                  {},
                   true}),
     [](const testing::TestParamInfo<SweepCase>& i) { return std::string(i.param.name); });
 
@@ -83,7 +115,8 @@ TEST(PhysicsBroadPhase, FindsEachOverlappingPairOnce) {
     BroadPhase grid;
     for (int round = 0; round < 6; ++round) {
         if (round == 1)
-            for (Aabb& b : bounds) b = SweptBounds(Shape::Sphere(b.min + Vec3{0.4f, 0.4f, 0.4f}, 0.4f), {0.9f, 0, 0});
+            for (Aabb& b : bounds)
+                b = SweptBounds(Shape::Sphere(b.min + Vec3{0.4f, 0.4f, 0.4f}, 0.4f), {0.9f, 0, 0});
         if (round == 2) live[7] = 0;
         if (round == 3) bounds[11] = Shape::Box({5, 0, 2}, kIdentity, {30, 1, 30}).Bounds();
         if (round == 4)
@@ -95,13 +128,16 @@ TEST(PhysicsBroadPhase, FindsEachOverlappingPairOnce) {
         grid.Update(bounds, live, wanted);
         std::vector<std::pair<uint32_t, uint32_t>> found;
         std::set<std::pair<uint32_t, uint32_t>> expected;
-        grid.ForEachOverlap([&](uint32_t i, uint32_t j) { found.push_back({std::min(i, j), std::max(i, j)}); });
+        grid.ForEachOverlap([&](uint32_t i, uint32_t j) {
+            found.push_back({std::min(i, j), std::max(i, j)});
+        });
         for (uint32_t i = 0; i < bounds.size(); ++i)
             for (uint32_t j = i + 1; j < bounds.size(); ++j)
                 if (live[i] && live[j] && (wanted[i] || wanted[j]) && Overlaps(bounds[i], bounds[j]))
                     expected.insert({i, j});
         if (round == 5)
-            for (auto it = expected.begin(); it != expected.end();) it = (it->first == 3) ? expected.erase(it) : ++it;
+            for (auto it = expected.begin(); it != expected.end();)
+                it = (it->first == 3) ? expected.erase(it) : ++it;
         const std::set<std::pair<uint32_t, uint32_t>> unique(found.begin(), found.end());
         EXPECT_EQ(unique.size(), found.size()) << "a pair reported twice in round " << round;
         EXPECT_EQ(unique, expected) << "round " << round;

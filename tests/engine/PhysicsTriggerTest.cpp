@@ -14,14 +14,14 @@ std::vector<std::string> g_log;
 
 // Writes "self+other" on enter and "self-other" on exit.
 class TriggerRecorder : public Component, public ITriggerListener {
-public:
+  public:
     void OnTriggerEnter(Collider* other) override { g_log.push_back(name() + "+" + other->name()); }
     void OnTriggerExit(Collider* other) override { g_log.push_back(name() + "-" + other->name()); }
 };
 
 // A pooled bullet: goes back to its pool at its first contact.
 class ReturnOnHit : public Component, public ITriggerListener {
-public:
+  public:
     void OnTriggerEnter(Collider* other) override {
         g_log.push_back(name() + "+" + other->name());
         gameObject()->SetActive(false);
@@ -29,7 +29,7 @@ public:
 };
 
 class PhysicsTriggers : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         g_log.clear();
@@ -76,13 +76,26 @@ TEST_P(PhysicsTriggerScripts, ReportsMatch) {
     int index = 0;
     for (const ScriptStep& s : GetParam().steps) {
         switch (s.act) {
-            case Act::None: break;
-            case Act::MoveIn: b->transform()->SetPosition({0.8f, 0, 0}); break;
-            case Act::MoveOut: b->transform()->SetPosition({5, 0, 0}); break;
-            case Act::DisableCollider: b->SetEnabled(false); break;
-            case Act::EnableCollider: b->SetEnabled(true); break;
-            case Act::Deactivate: b->gameObject()->SetActive(false); break;
-            case Act::Activate: b->gameObject()->SetActive(true); break;
+            case Act::None:
+                break;
+            case Act::MoveIn:
+                b->transform()->SetPosition({0.8f, 0, 0});
+                break;
+            case Act::MoveOut:
+                b->transform()->SetPosition({5, 0, 0});
+                break;
+            case Act::DisableCollider:
+                b->SetEnabled(false);
+                break;
+            case Act::EnableCollider:
+                b->SetEnabled(true);
+                break;
+            case Act::Deactivate:
+                b->gameObject()->SetActive(false);
+                break;
+            case Act::Activate:
+                b->gameObject()->SetActive(true);
+                break;
             case Act::ReArm:  // a pool hands the object out again where it lay, within one frame
                 b->gameObject()->SetActive(false);
                 b->gameObject()->SetActive(true);
@@ -100,21 +113,28 @@ const Log kExit{"A-B", "B-A"};
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTriggerScripts,
     testing::Values(
-        TriggerScript{"EnterAndExitToBothSides", false,
+        TriggerScript{"EnterAndExitToBothSides",
+                      false,
                       {{Act::MoveIn, kEnter}, {Act::None, kNone}, {Act::MoveOut, kExit}, {Act::None, kNone}}},
         TriggerScript{"TwoTriggersAlsoPair", true, {{Act::MoveIn, kEnter}, {Act::MoveOut, kExit}}},
-        TriggerScript{"ReEnterAfterLeaving", false,
+        TriggerScript{"ReEnterAfterLeaving",
+                      false,
                       {{Act::MoveIn, kEnter}, {Act::MoveOut, kExit}, {Act::MoveIn, kEnter}}},
-        TriggerScript{"NoExitOnColliderDisable", false,
+        TriggerScript{"NoExitOnColliderDisable",
+                      false,
                       {{Act::MoveIn, kEnter},
                        {Act::DisableCollider, kNone},
                        {Act::MoveOut, kNone},
                        {Act::EnableCollider, kNone}}},
-        TriggerScript{"NoExitOnDeactivation", false,
-                      {{Act::MoveIn, kEnter}, {Act::Deactivate, kNone}, {Act::MoveOut, kNone}, {Act::Activate, kNone}}},
-        TriggerScript{"EnabledAgainInsideEntersAgain", false,
+        TriggerScript{
+            "NoExitOnDeactivation",
+            false,
+            {{Act::MoveIn, kEnter}, {Act::Deactivate, kNone}, {Act::MoveOut, kNone}, {Act::Activate, kNone}}},
+        TriggerScript{"EnabledAgainInsideEntersAgain",
+                      false,
                       {{Act::MoveIn, kEnter}, {Act::DisableCollider, kNone}, {Act::EnableCollider, kEnter}}},
-        TriggerScript{"PooledObjectReArmedInsideEntersAgain", false,
+        TriggerScript{"PooledObjectReArmedInsideEntersAgain",
+                      false,
                       {{Act::MoveIn, kEnter}, {Act::ReArm, kEnter}, {Act::None, kNone}}},
         TriggerScript{"DisabledMeetsNothing", false, {{Act::DisableCollider, kNone}, {Act::MoveIn, kNone}}}),
     [](const testing::TestParamInfo<TriggerScript>& i) { return std::string(i.param.name); });
@@ -132,7 +152,8 @@ TEST_F(PhysicsTriggers, ReportsFollowCreationOrder) {
     Ball("A", {0.1f, 0, 0}, 1, false);
     Ball("B", {-0.1f, 0, 0}, 1, true);
     EXPECT_EQ(StepAndTake(), (Log{"C+A", "A+C", "C+B", "B+C", "A+B", "B+A"}));
-    for (GameObject* go : {GameObject::Find("A"), GameObject::Find("B")}) go->transform()->SetPosition({9, 0, 0});
+    for (GameObject* go : {GameObject::Find("A"), GameObject::Find("B")})
+        go->transform()->SetPosition({9, 0, 0});
     EXPECT_EQ(StepAndTake(), (Log{"C-A", "A-C", "C-B", "B-C"}));
 }
 
@@ -147,6 +168,23 @@ TEST_F(PhysicsTriggers, HandlerThatDeactivatesItsObjectEndsItsOtherReports) {
     bullet->gameObject()->SetActive(true);
     const Log again = StepAndTake();
     EXPECT_EQ(again.front(), "E1+Bullet");
+}
+
+// A second recorder that tags its reports, to tell listeners on one object apart.
+class LateRecorder : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override { g_log.push_back("late " + name() + "+" + other->name()); }
+    void OnTriggerExit(Collider* other) override { g_log.push_back("late " + name() + "-" + other->name()); }
+};
+
+TEST_F(PhysicsTriggers, ListenersAddedOrDestroyedLaterAreHonoured) {
+    Ball("A", {0, 0, 0}, 0.5f, true);
+    SphereCollider* b = Ball("B", {0.5f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), (Log{"A+B", "B+A"}));
+    b->gameObject()->AddComponent<LateRecorder>();
+    DestroyImmediate(b->GetComponent<TriggerRecorder>());
+    b->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A-B", "late B-A"}));
 }
 
 TEST_F(PhysicsTriggers, DestroyedColliderIsForgottenSilently) {
@@ -194,10 +232,12 @@ struct BulletCase {
 };
 
 class PhysicsFastBullet : public PhysicsTriggers, public testing::WithParamInterface<BulletCase> {
-public:
+  public:
     class Mover : public Component {
-    public:
-        void Update() override { transform()->SetPosition(transform()->position() + Vector3(60, 0, 0) * Time::deltaTime()); }
+      public:
+        void Update() override {
+            transform()->SetPosition(transform()->position() + Vector3(60, 0, 0) * Time::deltaTime());
+        }
     };
 };
 
@@ -222,8 +262,8 @@ TEST_P(PhysicsFastBullet, EntersAndLeavesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsFastBullet,
-                         testing::Values(BulletCase{1.0f, true}, BulletCase{3.0f, true}, BulletCase{1.0f, false},
-                                         BulletCase{3.0f, false}),
+                         testing::Values(BulletCase{1.0f, true}, BulletCase{3.0f, true},
+                                         BulletCase{1.0f, false}, BulletCase{3.0f, false}),
                          [](const testing::TestParamInfo<BulletCase>& i) {
                              return std::string(i.param.movedByBody ? "Body" : "Transform") + "AtScale" +
                                     std::to_string(static_cast<int>(i.param.timeScale));

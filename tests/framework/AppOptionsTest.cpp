@@ -77,6 +77,9 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         {{"--seed", "-1"}, "--seed"},
         {{"--data-dir="}, "--data-dir"},
         {{"--headless=yes"}, "--headless"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot="}, "--screenshot"},
+        {{"--screenshot", "--headless"}, "--screenshot"},
         {{"--frames", "1", "--seconds", "1"}, "--seconds"},
     };
     for (const auto& c : cases) {
@@ -86,6 +89,28 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+TEST(AppOptionsTest, ScreenshotTakesAFilePathAsGiven) {
+    EXPECT_FALSE(Parse({}).options->screenshot);
+    struct Case {
+        std::vector<std::string> args;
+        const char* path;
+    };
+    const Case cases[] = {
+        {{"--screenshot", "lobby.png"}, "lobby.png"},
+        {{"--screenshot=shots/a b.png"}, "shots/a b.png"},
+        // Shell characters are only characters of a file name.
+        {{"--screenshot", "x;rm -rf $HOME.png"}, "x;rm -rf $HOME.png"},
+        {{"--headless", "--seconds", "8", "--screenshot", "/tmp/s.png"}, "/tmp/s.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->screenshot, std::filesystem::path(c.path));
+    }
+    EXPECT_NE(AppUsage().find("--screenshot FILE"), std::string::npos);
 }
 
 TEST(AppOptionsTest, ClockForms) {

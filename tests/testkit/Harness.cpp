@@ -69,6 +69,12 @@ bool Harness::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     return false;
 }
 
+bool Harness::LoadScene(const std::string& name, int maxFrames) {
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(name);
+    if (!op) return false;
+    return RunUntil([&op] { return op->isDone(); }, maxFrames);
+}
+
 int Harness::OnPhase(engine::FramePhase phase, std::function<void()> handler) {
     int id = engine::Frame::AddPhaseHandler(phase, std::move(handler));
     handlers_.push_back(id);

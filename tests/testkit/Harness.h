@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ class Harness {
     void Seconds(double seconds) { engine::Frame::RunSeconds(seconds); }
     // Frames until the condition holds (checked after each frame); false when it never did.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+
+    // Starts an asynchronous load and runs frames until it has activated; false for an unknown
+    // scene or one that did not activate in time.
+    bool LoadScene(const std::string& name, int maxFrames = 60);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     const HarnessOptions& Options() const { return options_; }

@@ -13,7 +13,7 @@ class ControlsTest : public testkit::ui::UiFixture {};
 
 // Counts its calls and remembers who raised them; a method target for handler lists.
 class Recorder : public Component {
-public:
+  public:
     int calls = 0;
     int lastArg = 0;
     std::string lastSender;
@@ -25,6 +25,12 @@ public:
         ++calls;
         lastArg = v;
     }
+    virtual void OnVirtual() { lastArg = 1; }
+};
+
+class DerivedRecorder : public Recorder {
+  public:
+    void OnVirtual() override { lastArg = 2; }
 };
 
 TEST_F(ControlsTest, ToggleSetFromCodeNotifiesOnceOnAChangeAndNeverWhenUnchanged) {
@@ -41,7 +47,8 @@ TEST_F(ControlsTest, ToggleSetFromCodeNotifiesOnceOnAChangeAndNeverWhenUnchanged
         bool set;
         bool notify;
         int callsAfter;
-    } steps[] = {{false, true, 0}, {true, true, 1}, {true, true, 1}, {false, false, 1}, {false, true, 1}, {true, true, 2}};
+    } steps[] = {{false, true, 0},  {true, true, 1},  {true, true, 1},
+                 {false, false, 1}, {false, true, 1}, {true, true, 2}};
     for (const Step& s : steps) {
         t->Set(s.set, s.notify);
         EXPECT_EQ(t->value(), s.set);
@@ -56,7 +63,8 @@ TEST_F(ControlsTest, ToggleGroupSwitchesTheOthersOffAndNamesEachSender) {
     std::vector<Toggle*> tabs;
     std::vector<std::string> log;
     for (int i = 0; i < 3; ++i) {
-        auto* s = MakeSprite(root, "Tab" + std::to_string(i), "tab", 100, 60, 0, {static_cast<float>(i * 150), 0, 0});
+        auto* s = MakeSprite(root, "Tab" + std::to_string(i), "tab", 100, 60, 0,
+                             {static_cast<float>(i * 150), 0, 0});
         s->gameObject()->AddComponent<TouchCollider>();
         auto* t = s->gameObject()->AddComponent<Toggle>();
         t->group = 7;
@@ -175,6 +183,17 @@ TEST_F(ControlsTest, ClonedButtonCallsTheClonesHandlerWhileABareCallbackStays) {
     EXPECT_EQ(copyOwner->calls, 1);
     EXPECT_EQ(outside->calls, 2);
     EXPECT_EQ(bare, 2);
+
+    // A base-class method binds on a derived target and dispatches virtually; a destroyed target is
+    // skipped.
+    auto* derived = root->AddComponent<DerivedRecorder>();
+    HandlerList list;
+    list.Add(Handler(derived, &Recorder::OnVirtual));
+    list.Add(Handler(copyOwner, &Recorder::OnEvent));
+    DestroyImmediate(copy);
+    list.Invoke(nullptr);
+    EXPECT_EQ(derived->lastArg, 2);
+    EXPECT_FALSE(list.At(1).IsValid());
 }
 
 TEST_F(ControlsTest, HandlerListSurvivesAHandlerThatClearsItOrDestroysTheWidget) {

@@ -11,11 +11,12 @@ using namespace engine;
 using namespace engine::ui;
 
 class DumpTest : public testkit::ui::UiFixture {
-protected:
+  protected:
     // Compares with the golden file; STARHOLD_UPDATE_GOLDEN=1 rewrites it instead.
     void ExpectGolden(const std::string& actual, const std::string& name) {
         std::string path = std::string(STARHOLD_GOLDEN_DIR) + "/ui/" + name;
-        if (const char* update = std::getenv("STARHOLD_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        if (const char* update = std::getenv("STARHOLD_UPDATE_GOLDEN");
+            update && std::string(update) == "1") {
             std::ofstream(path) << actual;
             return;
         }

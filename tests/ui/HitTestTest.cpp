@@ -47,8 +47,10 @@ TEST_F(HitTestTest, HiddenDisabledAndMissingTargetsAreReportedWithoutTapping) {
     struct Case {
         const char* path;
         TapStatus status;
-    } cases[] = {{"Popup/A", TapStatus::Hidden}, {"Popup/B", TapStatus::Disabled},
-                 {"Popup/C", TapStatus::Hidden}, {"Popup/D", TapStatus::NotFound}};
+    } cases[] = {{"Popup/A", TapStatus::Hidden},
+                 {"Popup/B", TapStatus::Disabled},
+                 {"Popup/C", TapStatus::Hidden},
+                 {"Popup/D", TapStatus::NotFound}};
     for (const Case& k : cases) {
         TapResult r = Driver::Tap(k.path);
         EXPECT_EQ(r.status, k.status) << k.path << ": " << r.message;
@@ -97,10 +99,10 @@ TEST_F(HitTestTest, DrawAndHitOrderFollowCameraThenPanelThenWidgetDepth) {
         std::vector<std::string> withCollider;
         std::string expected;
     } cases[] = {
-        {{"Low/Back/B", "Low/Front/A"}, "Low/Front/A"},      // panel depth beats widget depth
-        {{"Low/Front/A", "High/Back/E"}, "High/Back/E"},     // camera depth beats panel depth
-        {{"High/Back/E", "High/Back/D"}, "High/Back/D"},     // widget depth within a panel
-        {{"High/Back/D", "High/Front/C"}, "High/Front/C"},   // panel depth within a camera
+        {{"Low/Back/B", "Low/Front/A"}, "Low/Front/A"},     // panel depth beats widget depth
+        {{"Low/Front/A", "High/Back/E"}, "High/Back/E"},    // camera depth beats panel depth
+        {{"High/Back/E", "High/Back/D"}, "High/Back/D"},    // widget depth within a panel
+        {{"High/Back/D", "High/Front/C"}, "High/Front/C"},  // panel depth within a camera
     };
     for (const Case& k : cases) {
         for (TouchCollider* c : FindObjectsByType<TouchCollider>()) DestroyImmediate(c);
@@ -153,6 +155,15 @@ TEST_F(HitTestTest, ClickNeedsReleaseOnTheSameColliderWithoutDrag) {
     Input::TouchUp(pa + Vector2(2, 0));
     Frame();
     EXPECT_EQ(aClicks, 1);
+
+    // A second finger is ignored while the first is down.
+    Input::TouchDown(pa, 0);
+    Input::TouchDown(pb, 1);
+    Input::TouchUp(pb, 1);
+    Input::TouchUp(pa, 0);
+    Frame();
+    EXPECT_EQ(aClicks, 2);
+    EXPECT_EQ(bClicks, 0);
 }
 
 TEST_F(HitTestTest, FindCountsSameNamedSiblingsAndSkipsInactiveUnlessAsked) {

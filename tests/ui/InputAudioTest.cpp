@@ -23,7 +23,8 @@ TEST_F(InputTest, BackKeyIsDownForExactlyTheNextFrame) {
 
 TEST_F(InputTest, TouchesQueuedBetweenFramesReachListenersInTheUiInputPhase) {
     std::vector<std::string> log;
-    int id = Input::AddTouchListener([&](const TouchEvent& t) { log.push_back("touch " + EnumName(t.phase)); });
+    int id =
+        Input::AddTouchListener([&](const TouchEvent& t) { log.push_back("touch " + EnumName(t.phase)); });
     H().OnPhase(FramePhase::Input, [&] { log.push_back("input phase"); });
     H().OnPhase(FramePhase::UiStep, [&] { log.push_back("ui step"); });
     Input::TouchDown(Vector2(10, 10));
@@ -36,7 +37,7 @@ TEST_F(InputTest, TouchesQueuedBetweenFramesReachListenersInTheUiInputPhase) {
 }
 
 class AudioTest : public testkit::EngineFixture {
-protected:
+  protected:
     AudioSource* MakeSource() {
         GameObject* go = GameObject::Create("Sound");
         return go->AddComponent<AudioSource>();

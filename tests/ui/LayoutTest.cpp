@@ -16,7 +16,8 @@ TEST_F(LayoutTest, GridRepositionsInSiblingOrderAndSkipsInactiveChildren) {
     grid->cellHeight = 50;
     grid->maxPerLine = 2;
     std::vector<GameObject*> items;
-    for (const char* n : {"a", "b", "c", "d", "e"}) items.push_back(MakeSprite(gridObj, n, n, 90, 40)->gameObject());
+    for (const char* n : {"a", "b", "c", "d", "e"})
+        items.push_back(MakeSprite(gridObj, n, n, 90, 40)->gameObject());
     items[1]->SetActive(false);
     items[4]->transform()->SetSiblingIndex(0);  // order: e a b c d
     int calls = 0;
@@ -27,7 +28,8 @@ TEST_F(LayoutTest, GridRepositionsInSiblingOrderAndSkipsInactiveChildren) {
         int item;
         Vector3 pos;
     } expected[] = {{4, {0, 0, 0}}, {0, {100, 0, 0}}, {2, {0, -50, 0}}, {3, {100, -50, 0}}};
-    for (const Case& k : expected) EXPECT_EQ(items[k.item]->transform()->localPosition(), k.pos) << items[k.item]->name;
+    for (const Case& k : expected)
+        EXPECT_EQ(items[k.item]->transform()->localPosition(), k.pos) << items[k.item]->name;
     EXPECT_EQ(calls, 1);
 
     // Keeping inactive children keeps their cells.
@@ -64,7 +66,7 @@ TEST_F(LayoutTest, SpringPanelReachesItsTargetInRealTimeAndCallsFinished) {
 
 // The lobby pager: five pages in a horizontal list; a swipe reports the page it settles on.
 class PagerTest : public LayoutTest {
-protected:
+  protected:
     void Build() {
         GameObject* root = MakeRoot("Lobby");
         view = MakePanel(root, "Scroll");
@@ -122,8 +124,10 @@ TEST_F(PagerTest, CenterOnChildReportsTheCentredChildAfterADrag) {
 TEST_F(PagerTest, DragFlagsAndHandlersFollowTheGesture) {
     Build();
     std::vector<std::string> log;
-    scroll->onDragStarted.Add(Handler([&] { log.push_back(scroll->isDragging() ? "start(dragging)" : "start"); }));
-    scroll->onDragFinished.Add(Handler([&] { log.push_back(scroll->isDragging() ? "end(dragging)" : "end"); }));
+    scroll->onDragStarted.Add(
+        Handler([&] { log.push_back(scroll->isDragging() ? "start(dragging)" : "start"); }));
+    scroll->onDragFinished.Add(
+        Handler([&] { log.push_back(scroll->isDragging() ? "end(dragging)" : "end"); }));
     ASSERT_TRUE(Driver::Drag("Lobby/Scroll/Grid/Page0", Vector2(-200, 0), 4).ok());
     EXPECT_EQ(log, (std::vector<std::string>{"start(dragging)", "end"}));
 }

@@ -100,7 +100,10 @@ TEST_F(TweenTest, KindsMoveTheirTargets) {
     auto* ortho = camObj->AddComponent<TweenOrthoSize>();
     ortho->from = 960.0f;
     ortho->to = 480.0f;
-    for (Tweener* t : std::vector<Tweener*>{rot, scale, color, ortho}) {
+    auto* fov = camObj->AddComponent<TweenFieldOfView>();
+    fov->from = 60.0f;
+    fov->to = 40.0f;
+    for (Tweener* t : std::vector<Tweener*>{rot, scale, color, ortho, fov}) {
         t->duration = 1.0f;
         t->ResetToBeginning();
     }
@@ -109,6 +112,7 @@ TEST_F(TweenTest, KindsMoveTheirTargets) {
     EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
     EXPECT_EQ(s->color, Color::red());
     EXPECT_EQ(camObj->GetComponent<Camera>()->orthographicSize, 480.0f);
+    EXPECT_EQ(camObj->GetComponent<Camera>()->fieldOfView, 40.0f);
 }
 
 TEST_F(TweenTest, TweenPlayerPlaysOneGroupAndReportsWhenItIsDone) {

@@ -11,13 +11,13 @@
 #define STARHOLD_SAVE_FIELD_DECL_(T, name, ...) T name{__VA_ARGS__};
 #define STARHOLD_SAVE_FIELD_VISIT_(T, name, ...) f(std::string_view(#name), name);
 
-#define STARHOLD_SAVE_FIELDS(LIST)                   \
-    LIST(STARHOLD_SAVE_FIELD_DECL_)                  \
-    template <typename F>                            \
-    void VisitSaveFields(F&& f) {                    \
-        LIST(STARHOLD_SAVE_FIELD_VISIT_)             \
-    }                                                \
-    template <typename F>                            \
-    void VisitSaveFields(F&& f) const {              \
-        LIST(STARHOLD_SAVE_FIELD_VISIT_)             \
+#define STARHOLD_SAVE_FIELDS(LIST)       \
+    LIST(STARHOLD_SAVE_FIELD_DECL_)      \
+    template <typename F>                \
+    void VisitSaveFields(F&& f) {        \
+        LIST(STARHOLD_SAVE_FIELD_VISIT_) \
+    }                                    \
+    template <typename F>                \
+    void VisitSaveFields(F&& f) const {  \
+        LIST(STARHOLD_SAVE_FIELD_VISIT_) \
     }

@@ -1,29 +1,12 @@
 #include "data/tables/TableCells.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
 namespace starhold::tables {
 
-bool ParseCell(std::string_view text, int32_t& out) {
-    // Digits with an optional minus, nothing else: the invariant form the asset writes.
-    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (i == text.size() || text.size() - i > 10) return false;
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
-        if (digit > 9) return false;
-        value = value * 10 + digit;
-    }
-    if (text[0] == '-') value = -value;
-    if (value < INT32_MIN || value > INT32_MAX) return false;
-    out = static_cast<int32_t>(value);
-    return true;
-}
-
-bool ParseCell(std::string_view text, float& out) {
+bool ParseFloatCell(std::string_view text, float& out) {
     float value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);

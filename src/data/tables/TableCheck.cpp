@@ -2,8 +2,8 @@
 
 #include <map>
 #include <optional>
-#include <type_traits>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 

@@ -36,39 +36,24 @@
 #include "data/tables/cTower_DataTable.h"
 #include "data/tables/cTutorial_DataTable.h"
 
-// Every container field in its fixed order.
-#define STARHOLD_TABLE_CONTAINERS(X) \
-    X(Ads_DataTable)                 \
-    X(Attendance_DataTable)          \
-    X(ChargeReward_DataTable)        \
-    X(Costume_DataTable)             \
-    X(Draw_DataTable)                \
-    X(DropSkill_DataTable)           \
-    X(Dungeon_DataTable)             \
-    X(Effect_DisplayDataTable)       \
-    X(Equipment_DataTable)           \
-    X(EquipSkill_DataTable)          \
-    X(GameOption_DataTable)          \
-    X(IAPList_DataTable)             \
-    X(Init_DataTable)                \
-    X(Item_DataTable)                \
-    X(MainStage_DataTable)           \
-    X(MiningBuilding_DataTable)      \
-    X(Mission_DataTable)             \
-    X(Monster_DataTable)             \
-    X(Ore_DataTable)                 \
-    X(Pass_DataTable)                \
-    X(Pattern_DataTable)             \
-    X(PickSkill_DataTable)           \
-    X(ResearchPickSkill_DataTable)   \
-    X(Reward_DataTable)              \
-    X(Robot_DataTable)               \
-    X(SecondFinance_DataTable)       \
-    X(Shop_DataTable)                \
-    X(Skill_DataTable)               \
-    X(TimeBox_DataTable)             \
-    X(Tower_DataTable)               \
+// Every container field in its fixed order, in three parts so that the generated sheet code compiles
+// in three translation units.
+// clang-format off
+#define STARHOLD_TABLE_CONTAINERS_1(X)                                                                       \
+    X(Ads_DataTable) X(Attendance_DataTable) X(ChargeReward_DataTable) X(Costume_DataTable)                  \
+    X(Draw_DataTable) X(DropSkill_DataTable) X(Dungeon_DataTable) X(Effect_DisplayDataTable)                 \
+    X(Equipment_DataTable) X(EquipSkill_DataTable) X(GameOption_DataTable)
+#define STARHOLD_TABLE_CONTAINERS_2(X)                                                                       \
+    X(IAPList_DataTable) X(Init_DataTable) X(Item_DataTable) X(MainStage_DataTable)                          \
+    X(MiningBuilding_DataTable) X(Mission_DataTable) X(Monster_DataTable) X(Ore_DataTable) X(Pass_DataTable) \
+    X(Pattern_DataTable)
+#define STARHOLD_TABLE_CONTAINERS_3(X)                                                                       \
+    X(PickSkill_DataTable) X(ResearchPickSkill_DataTable) X(Reward_DataTable) X(Robot_DataTable)             \
+    X(SecondFinance_DataTable) X(Shop_DataTable) X(Skill_DataTable) X(TimeBox_DataTable) X(Tower_DataTable)  \
     X(Tutorial_DataTable)
+#define STARHOLD_TABLE_CONTAINERS(X) \
+    STARHOLD_TABLE_CONTAINERS_1(X) STARHOLD_TABLE_CONTAINERS_2(X) STARHOLD_TABLE_CONTAINERS_3(X)
+// clang-format on
 
 class TableManager {
   public:

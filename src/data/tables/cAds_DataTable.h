@@ -4,11 +4,13 @@
 
 namespace DLL_Datatables {
 
-#define cAds_Attribute_COLUMNS(X) \
+// clang-format off
+#define cAds_Attribute_COLUMNS(X)                                                                            \
     X(eAdsType, AdsType) X(eBuyLimitType, BuyLimitType) X(int32_t, BuyLimitCount)
 STARHOLD_ROW(cAds_Attribute)
 
 #define cAds_DataTable_SHEETS(S, C) S(C, Ads_Attribute)
+// clang-format on
 
 class cAds_DataTable {
   public:

@@ -4,11 +4,13 @@
 
 namespace DLL_Datatables {
 
-#define cAttendance_Attribute_COLUMNS(X) \
+// clang-format off
+#define cAttendance_Attribute_COLUMNS(X)                                                                     \
     X(eAttendanceType, AttendanceType) X(int32_t, AttendanceDay) X(int32_t, FixRewardIDX)
 STARHOLD_ROW(cAttendance_Attribute)
 
 #define cAttendance_DataTable_SHEETS(S, C) S(C, Attendance_Attribute)
+// clang-format on
 
 class cAttendance_DataTable {
   public:

@@ -4,13 +4,14 @@
 
 namespace DLL_Datatables {
 
-#define cChargeReward_Chapter_COLUMNS(X)                                                 \
-    X(int32_t, MaxClearChapeter)                                                         \
-    X(int32_t, ChargeCycleSec) X(int32_t, RandomRewardIDX1) X(int32_t, RandomRewardIDX2) \
-        X(int32_t, MaxChargeTimeSec)
+// clang-format off
+#define cChargeReward_Chapter_COLUMNS(X)                                                                     \
+    X(int32_t, MaxClearChapeter) X(int32_t, ChargeCycleSec) X(int32_t, RandomRewardIDX1)                     \
+    X(int32_t, RandomRewardIDX2) X(int32_t, MaxChargeTimeSec)
 STARHOLD_ROW(cChargeReward_Chapter)
 
 #define cChargeReward_DataTable_SHEETS(S, C) S(C, ChargeReward_Chapter)
+// clang-format on
 
 class cChargeReward_DataTable {
   public:

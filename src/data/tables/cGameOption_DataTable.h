@@ -4,10 +4,12 @@
 
 namespace DLL_Datatables {
 
+// clang-format off
 #define cLanguageInfoList_COLUMNS(X) X(eLanguageType, LanguageType) X(int32_t, NameCSV) X(bool, IsUse)
 STARHOLD_ROW(cLanguageInfoList)
 
 #define cGameOption_DataTable_SHEETS(S, C) S(C, LanguageInfoList)
+// clang-format on
 
 class cGameOption_DataTable {
   public:

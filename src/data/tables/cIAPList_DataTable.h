@@ -4,10 +4,12 @@
 
 namespace DLL_Datatables {
 
+// clang-format off
 #define cIapList_COLUMNS(X) X(int32_t, IapIdx) X(std::string, Google) X(std::string, One) X(std::string, IOS)
 STARHOLD_ROW(cIapList)
 
 #define cIAPList_DataTable_SHEETS(S, C) S(C, IapList)
+// clang-format on
 
 class cIAPList_DataTable {
   public:

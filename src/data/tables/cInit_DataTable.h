@@ -4,6 +4,7 @@
 
 namespace DLL_Datatables {
 
+// clang-format off
 #define cInit_Item_COLUMNS(X) X(eItemType, ItemType) X(float, Value)
 STARHOLD_ROW(cInit_Item)
 
@@ -14,6 +15,7 @@ STARHOLD_ROW(cInit_Ability)
 STARHOLD_ROW(cInit_ActiveSkill)
 
 #define cInit_DataTable_SHEETS(S, C) S(C, Init_Item) S(C, Init_Ability) S(C, Init_ActiveSkill)
+// clang-format on
 
 class cInit_DataTable {
   public:

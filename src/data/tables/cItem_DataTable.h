@@ -4,13 +4,14 @@
 
 namespace DLL_Datatables {
 
-#define cItem_Attribute_COLUMNS(X)                                                             \
-    X(eItemType, ItemType)                                                                     \
-    X(eItemUseType, ItemUseType) X(std::string, IconImageSmall) X(std::string, IconImageLarge) \
-        X(std::string, BackGroundImg) X(int32_t, NameKey) X(int32_t, ExplainKey)
+// clang-format off
+#define cItem_Attribute_COLUMNS(X)                                                                           \
+    X(eItemType, ItemType) X(eItemUseType, ItemUseType) X(std::string, IconImageSmall)                       \
+    X(std::string, IconImageLarge) X(std::string, BackGroundImg) X(int32_t, NameKey) X(int32_t, ExplainKey)
 STARHOLD_ROW(cItem_Attribute)
 
 #define cItem_DataTable_SHEETS(S, C) S(C, Item_Attribute)
+// clang-format on
 
 class cItem_DataTable {
   public:

@@ -8,26 +8,26 @@
 
 namespace DLL_Datatables {
 
-#define cDailyQuest_COLUMNS(X)                                                                      \
-    X(int32_t, QuestIDX)                                                                            \
-    X(eQuestSystemType, QuestSystemType) X(int32_t, MainChapter) X(eUserActionType, UserActionType) \
-        X(int32_t, PurposeCount) X(int32_t, FixRewardIDX) X(int32_t, QuestExplain)                  \
-            X(eNaviPositionType, NaviPositionType)
+// clang-format off
+#define cDailyQuest_COLUMNS(X)                                                                               \
+    X(int32_t, QuestIDX) X(eQuestSystemType, QuestSystemType) X(int32_t, MainChapter)                        \
+    X(eUserActionType, UserActionType) X(int32_t, PurposeCount) X(int32_t, FixRewardIDX)                     \
+    X(int32_t, QuestExplain) X(eNaviPositionType, NaviPositionType)
 STARHOLD_ROW(cDailyQuest)
 
-#define cAchievements_COLUMNS(X)                                                                     \
-    X(int32_t, QuestIDX)                                                                             \
-    X(eQuestSystemType, QuestSystemType) X(int32_t, AchievementGroupIDX) X(int32_t, AchievementStep) \
-        X(eUserActionType, UserActionType) X(int32_t, PurposeCount) X(int32_t, FixRewardIDX)         \
-            X(int32_t, QuestExplain) X(eNaviPositionType, NaviPositionType)
+#define cAchievements_COLUMNS(X)                                                                             \
+    X(int32_t, QuestIDX) X(eQuestSystemType, QuestSystemType) X(int32_t, AchievementGroupIDX)                \
+    X(int32_t, AchievementStep) X(eUserActionType, UserActionType) X(int32_t, PurposeCount)                  \
+    X(int32_t, FixRewardIDX) X(int32_t, QuestExplain) X(eNaviPositionType, NaviPositionType)
 STARHOLD_ROW(cAchievements)
 
-#define cChapterPassQuest_COLUMNS(X) \
-    X(int32_t, QuestIDX)             \
-    X(eQuestSystemType, QuestSystemType) X(eUserActionType, UserActionType) X(int32_t, PurposeCount)
+#define cChapterPassQuest_COLUMNS(X)                                                                         \
+    X(int32_t, QuestIDX) X(eQuestSystemType, QuestSystemType) X(eUserActionType, UserActionType)             \
+    X(int32_t, PurposeCount)
 STARHOLD_ROW(cChapterPassQuest)
 
 #define cMission_DataTable_SHEETS(S, C) S(C, DailyQuest) S(C, Achievements) S(C, ChapterPassQuest)
+// clang-format on
 
 class cMission_DataTable {
   public:

@@ -4,18 +4,19 @@
 
 namespace DLL_Datatables {
 
-#define cMissionPass_COLUMNS(X)    \
-    X(int32_t, MissionPassStepIDX) \
-    X(int32_t, AchievePoint) X(int32_t, FreeRewardIdx) X(int32_t, PriceRewardIdx)
+// clang-format off
+#define cMissionPass_COLUMNS(X)                                                                              \
+    X(int32_t, MissionPassStepIDX) X(int32_t, AchievePoint) X(int32_t, FreeRewardIdx)                        \
+    X(int32_t, PriceRewardIdx)
 STARHOLD_ROW(cMissionPass)
 
-#define cChapterPass_COLUMNS(X)                                                             \
-    X(int32_t, Step)                                                                        \
-    X(eQuestSystemType, QuestSystemType) X(int32_t, PurposeCount) X(int32_t, FreeRewardIdx) \
-        X(int32_t, PriceRewardIdx)
+#define cChapterPass_COLUMNS(X)                                                                              \
+    X(int32_t, Step) X(eQuestSystemType, QuestSystemType) X(int32_t, PurposeCount) X(int32_t, FreeRewardIdx) \
+    X(int32_t, PriceRewardIdx)
 STARHOLD_ROW(cChapterPass)
 
 #define cPass_DataTable_SHEETS(S, C) S(C, MissionPass) S(C, ChapterPass)
+// clang-format on
 
 class cPass_DataTable {
   public:

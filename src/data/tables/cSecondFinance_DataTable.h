@@ -4,13 +4,14 @@
 
 namespace DLL_Datatables {
 
-#define cSecondFinance_Attribute_COLUMNS(X)                                         \
-    X(eItemType, ItemType)                                                          \
-    X(eFinanceResetType, FinanceResetType) X(int32_t, Amount) X(int32_t, MaxAmount) \
-        X(int32_t, ChargeTimeSec)
+// clang-format off
+#define cSecondFinance_Attribute_COLUMNS(X)                                                                  \
+    X(eItemType, ItemType) X(eFinanceResetType, FinanceResetType) X(int32_t, Amount) X(int32_t, MaxAmount)   \
+    X(int32_t, ChargeTimeSec)
 STARHOLD_ROW(cSecondFinance_Attribute)
 
 #define cSecondFinance_DataTable_SHEETS(S, C) S(C, SecondFinance_Attribute)
+// clang-format on
 
 class cSecondFinance_DataTable {
   public:

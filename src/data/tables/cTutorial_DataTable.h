@@ -8,15 +8,15 @@
 
 namespace DLL_Datatables {
 
-#define cTutorialStepList_COLUMNS(X)                                                                  \
-    X(eTutorialType, TutorialType)                                                                    \
-    X(int32_t, StepIdx) X(eTutorialActionType, TutorialActionType)                                    \
-        X(eTotorialActionTargetType, TotorialActionTargetType) X(float, V1) X(float, V2) X(float, V3) \
-            X(int32_t, ExplainKey) X(eTutoriaEndCallbackType, TutoriaEndCallbackType)                 \
-                X(std::string, AddEffect)
+// clang-format off
+#define cTutorialStepList_COLUMNS(X)                                                                         \
+    X(eTutorialType, TutorialType) X(int32_t, StepIdx) X(eTutorialActionType, TutorialActionType)            \
+    X(eTotorialActionTargetType, TotorialActionTargetType) X(float, V1) X(float, V2) X(float, V3)            \
+    X(int32_t, ExplainKey) X(eTutoriaEndCallbackType, TutoriaEndCallbackType) X(std::string, AddEffect)
 STARHOLD_ROW(cTutorialStepList)
 
 #define cTutorial_DataTable_SHEETS(S, C) S(C, TutorialStepList)
+// clang-format on
 
 class cTutorial_DataTable {
   public:

@@ -10,7 +10,7 @@
 namespace testkit::ui {
 
 class UiFixture : public EngineFixture {
-protected:
+  protected:
     using GameObject = engine::GameObject;
     using Transform = engine::Transform;
 
@@ -44,23 +44,23 @@ protected:
         return w;
     }
 
-    engine::ui::Sprite* MakeSprite(GameObject* parent, const std::string& name, const std::string& sprite, int width,
-                                   int height, int depth = 0, engine::Vector3 pos = {}) {
+    engine::ui::Sprite* MakeSprite(GameObject* parent, const std::string& name, const std::string& sprite,
+                                   int width, int height, int depth = 0, engine::Vector3 pos = {}) {
         auto* s = MakeWidget<engine::ui::Sprite>(parent, name, width, height, depth, pos);
         s->spriteName = sprite;
         return s;
     }
 
-    engine::ui::Label* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, int depth = 0,
-                                 engine::Vector3 pos = {}) {
+    engine::ui::Label* MakeLabel(GameObject* parent, const std::string& name, const std::string& text,
+                                 int depth = 0, engine::Vector3 pos = {}) {
         auto* l = MakeWidget<engine::ui::Label>(parent, name, 300, 40, depth, pos);
         l->SetText(text);
         return l;
     }
 
     // A sprite with a fitted touch area and a button.
-    engine::ui::Button* MakeButton(GameObject* parent, const std::string& name, int width, int height, int depth = 0,
-                                   engine::Vector3 pos = {}) {
+    engine::ui::Button* MakeButton(GameObject* parent, const std::string& name, int width, int height,
+                                   int depth = 0, engine::Vector3 pos = {}) {
         auto* s = MakeSprite(parent, name, "button", width, height, depth, pos);
         s->gameObject()->AddComponent<engine::ui::TouchCollider>();
         return s->gameObject()->AddComponent<engine::ui::Button>();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/GameUtils.h"
+
 namespace DLL_Datatables {
 
 void AddUpgradeLevelData(const cMiningBuilding_DataTable& /*table*/, std::vector<cSkill_Passive>& passives,
@@ -24,7 +26,8 @@ std::vector<cSkill_Passive> GetUpgradePassives(const cMiningBuilding_DataTable& 
                                                        {row.EffectType4, row.value4}};
         for (int32_t i = 0; i < 4; ++i)
             if (pairs[i].second != 0.0f)
-                AddUpgradeLevelData(table, passives, kBuildPassiveIdx + i, pairs[i].first, pairs[i].second);
+                AddUpgradeLevelData(table, passives, GameUtils::buildPassiveIdx + i, pairs[i].first,
+                                    pairs[i].second);
         break;
     }
     return passives;

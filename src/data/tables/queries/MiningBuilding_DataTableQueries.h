@@ -8,12 +8,9 @@
 
 namespace DLL_Datatables {
 
-// The first passive number of the building bonus rows (the game utilities' buildPassiveIdx).
-inline constexpr int32_t kBuildPassiveIdx = 100000000;
-
 // New effect entries of the building at that level, from its first Building_Ability row: one per
-// non-zero value1 to value4, in pair order, PassiveIDX = kBuildPassiveIdx + pair number - 1. Empty when
-// no row matches.
+// non-zero value1 to value4, in pair order, PassiveIDX = GameUtils::buildPassiveIdx + pair number - 1. Empty
+// when no row matches.
 std::vector<cSkill_Passive> GetUpgradePassives(const cMiningBuilding_DataTable& table, eBuildingType eBType,
                                                int32_t lv);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "framework/GameUtils.h"
 
 namespace DLL_Datatables {
 
@@ -46,7 +47,7 @@ std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& t
 }
 
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx) {
-    return ChooseRandomReward(table, randIdx, [] { return engine::Random::Gameplay().Range(0.0f, 100.0f); });
+    return ChooseRandomReward(table, randIdx, [] { return GameUtils::GetRandomChance(); });
 }
 
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx,

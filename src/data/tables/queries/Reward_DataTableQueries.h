@@ -30,8 +30,8 @@ std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& t
 std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& table,
                                                       int32_t randomFixRewardIDX, int32_t amount, float draw);
 
-// The RandomReward rows of the key that pass their Chance, each with a fresh percent draw from the
-// gameplay stream (0 to 100, both ends); the table's own rows, in sheet order.
+// The RandomReward rows of the key that pass their Chance (a fresh GameUtils::GetRandomChance draw per
+// row, kept when at most the Chance); the table's own rows, in sheet order.
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx);
 // The same with the percent draws taken from `chance`, one call per row of the key.
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx,

@@ -22,7 +22,8 @@ std::optional<size_t> WeightedPickIndex(std::span<const float> weights, float dr
 // candidate of positive weight: for queries whose callers need a row whenever one can be given.
 std::optional<size_t> WeightedPickIndexOrLast(std::span<const float> weights, float draw);
 
-// Candidates with their weights and total, as each weighted query collects them.
+// Candidates with their weights and total, as each weighted query collects them (through Add and
+// Remove, which keep the weights beside the list).
 template <typename Row, typename WeightOf>
 class WeightedGroup {
   public:
@@ -44,7 +45,6 @@ class WeightedGroup {
     // The pick for a given draw; nullptr when the draw matches no candidate.
     const Row* Choose(float draw) const { return At(WeightedPickIndex(weights_, draw)); }
     const Row* ChooseOrLast(float draw) const { return At(WeightedPickIndexOrLast(weights_, draw)); }
-    std::optional<size_t> ChooseIndex(float draw) const { return WeightedPickIndex(weights_, draw); }
 
     // A draw from the gameplay stream over [0, setmaxra]; nothing is drawn without a positive total.
     std::optional<float> Draw() const {
@@ -61,7 +61,9 @@ class WeightedGroup {
     }
 
   private:
-    const Row* At(std::optional<size_t> position) const { return position ? grouplist[*position] : nullptr; }
+    const Row* At(std::optional<size_t> position) const {
+        return position && *position < grouplist.size() ? grouplist[*position] : nullptr;
+    }
 
     std::vector<float> weights_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// The main chapters' progress and the resume cache of an interrupted chapter.
+#include <cstdint>
+#include <memory>
+
+#include "battle/ChapterUpgradeInfo.h"
+#include "battle/DropSkillData.h"
+#include "battle/MainStageContext.h"
+#include "data/save/ChapterBasicInfo.h"
+#include "data/save/SaveFields.h"
+#include "engine/DotNetMap.h"
+#include "forces/TowerInfo.h"
+
+class AbilityBaseInfo;
+
+class IngameCacheData {
+  public:
+    using ChapterPtr = std::shared_ptr<ChapterBasicInfo>;
+    using StagePtr = std::shared_ptr<MainStageContext>;
+    using TowerPtr = std::shared_ptr<TowerInfo>;
+    using UpgradePtr = std::shared_ptr<ChapterUpgradeInfo>;
+    using SkillMap = engine::DotNetMap<int32_t, DropSkillData>;
+#define IngameCacheData_SAVE_FIELDS(X) \
+    X(ChapterPtr, chapter)             \
+    X(StagePtr, mainSatageInfo)        \
+    X(TowerPtr, towerInfo)             \
+    X(UpgradePtr, coinAbilityLv)       \
+    X(SkillMap, skills)                \
+    X(int64_t, coin)                   \
+    X(int64_t, gold)                   \
+    X(int64_t, dia)                    \
+    X(bool, curSatageLose, false)
+    STARHOLD_SAVE_FIELDS(IngameCacheData_SAVE_FIELDS)
+
+    // A new player's record: chapter 1, wave 1, nothing cleared.
+    void FirstInit(const AbilityBaseInfo& abil);
+    // Clears the resume part (coin levels, position, tower, drop skills, money, loss flag).
+    void ClearCashData(const AbilityBaseInfo& abil, int32_t cIdx);
+    // Records a best wave of a chapter.
+    void SetChapterInfo(int32_t cIdx, int32_t wave);
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The rows of one owned pick skill at its level.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/save/RowRef.h"
+#include "data/save/SaveFields.h"
+#include "data/tables/cPickSkill_DataTable.h"
+#include "data/tables/cSkill_DataTable.h"
+
+class PickSkillData {
+  public:
+    using AttrRow = RowRef<DLL_Datatables::cPickSkill_Attribute>;
+    using LvRow = RowRef<DLL_Datatables::cPickSkill_Lv>;
+    using SkillRow = RowRef<DLL_Datatables::cSkill_Attribute>;
+    using BulletRow = RowRef<DLL_Datatables::cSkill_Bullet>;
+    using BulletPassiveRow = RowRef<DLL_Datatables::cSkill_PassiveBullet>;
+    // No list at all when the skill has no passive index.
+    using PassiveRows = std::optional<std::vector<RowRef<DLL_Datatables::cSkill_Passive>>>;
+    using SpecialRow = RowRef<DLL_Datatables::cSkill_Special>;
+#define PickSkillData_SAVE_FIELDS(X)                                                                 \
+    X(AttrRow, pickAttr)                                                                             \
+    X(LvRow, curData) X(SkillRow, attribute) X(BulletRow, bullet) X(BulletPassiveRow, bulletPassive) \
+        X(PassiveRows, passives) X(SpecialRow, special) X(int32_t, chargeCnt)
+    STARHOLD_SAVE_FIELDS(PickSkillData_SAVE_FIELDS)
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The draw level of each draw kind.
+#include <cstdint>
+
+#include "content/DrawLevel.h"
+#include "data/save/SaveFields.h"
+#include "engine/DotNetMap.h"
+
+class DrawLevelInfo {
+  public:
+    using LevelMap = engine::DotNetMap<DLL_Datatables::eDrawType, DrawLevel>;
+#define DrawLevelInfo_SAVE_FIELDS(X) X(LevelMap, dicDrawLv)
+    STARHOLD_SAVE_FIELDS(DrawLevelInfo_SAVE_FIELDS)
+
+    // A level record for every draw kind of the table that has none; existing ones are kept.
+    void Init();
+    int32_t GetCurrentLv(DLL_Datatables::eDrawType drawType) const;
+    int32_t GetCurrentExp(DLL_Datatables::eDrawType drawType) const;
+};

@@ -1,0 +1,5 @@
+// Registry entries and strict readers of the second third of the containers.
+#include "data/tables/TableManager.h"
+#include "data/tables/TableSheetReader.h"
+
+STARHOLD_DEFINE_SHEET_PART(2, STARHOLD_TABLE_CONTAINERS_2)

@@ -1,0 +1,108 @@
+#include "lobby/EquipItemInfo.h"
+
+#include <algorithm>
+
+#include "data/tables/TableManager.h"
+#include "engine/Debug.h"
+
+using namespace DLL_Datatables;
+
+namespace {
+
+const cEquipment_Status* StatusRowOf(const TableManager& tables, eItemType iT, int32_t lv) {
+    for (const auto& row : tables.Equipment_DataTable.Equipment_Status)
+        if (row.EquipmentType == iT && row.Lv == lv) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void EquipItemInfo::Init() {
+    const TableManager* tables = TableManager::Instance();
+    if (tables) {
+        for (const auto& row : tables->Equipment_DataTable.Equipment_Slot) {
+            if (std::any_of(equipItemSlots.begin(), equipItemSlots.end(),
+                            [&](const EquipItemData& s) { return s.slotType == row.EquipmentGroupType; }))
+                continue;
+            EquipItemData slot;
+            slot.slotIdx = row.SlotIDX;
+            slot.slotType = row.EquipmentGroupType;
+            equipItemSlots.push_back(slot);
+        }
+        if (haveItems.empty()) {
+            for (const auto& init : tables->Init_DataTable.Init_Item) {
+                const auto& items = tables->Item_DataTable.Item_Attribute;
+                auto item = std::find_if(items.begin(), items.end(),
+                                         [&](const auto& r) { return r.ItemType == init.ItemType; });
+                if (item != items.end() && item->ItemUseType == eItemUseType::IUT_Equipment)
+                    AddHaveItem(init.ItemType, static_cast<int32_t>(init.Value));
+            }
+        }
+    }
+    if (!option) option = std::make_shared<EquipItemOption>();
+    option->Init();
+    SyncOptionData();
+    SetDefaultSort();
+}
+
+void EquipItemInfo::AddHaveItem(eItemType iT, int32_t value) {
+    const cEquipment_Attribute* attr = nullptr;
+    if (const TableManager* tables = TableManager::Instance()) {
+        for (const auto& row : tables->Equipment_DataTable.Equipment_Attribute)
+            if (row.EquipmentType == iT) {
+                attr = &row;
+                break;
+            }
+    }
+    auto owned = std::find_if(haveItems.begin(), haveItems.end(),
+                              [&](const EquipItemData& d) { return d.itemType == iT; });
+    if (owned == haveItems.end()) {
+        EquipItemData data;
+        data.lv = 1;
+        data.cnt = value;
+        data.slotType = attr ? attr->EquipmentGroupType : eEquipmentGroupType::EGT_None;
+        data.itemType = iT;
+        data.rarity = attr ? attr->RarityType : eRarityType{};
+        data.slotIdx = -1;
+        haveItems.push_back(data);
+        return;
+    }
+    owned->cnt += value;
+    if (owned->cnt < 0) {
+        engine::Debug::LogError("haveItems[i].cnt < 0");
+        owned->cnt = 0;
+    }
+    auto slot = std::find_if(equipItemSlots.begin(), equipItemSlots.end(),
+                             [&](const EquipItemData& d) { return d.itemType == iT; });
+    if (slot != equipItemSlots.end()) {
+        slot->cnt += value;
+        if (slot->cnt < 0) {
+            engine::Debug::LogError("equipItemSlots[i].cnt < 0");
+            slot->cnt = 0;
+        }
+    }
+}
+
+void EquipItemInfo::SyncOptionData() {
+    if (!option) option = std::make_shared<EquipItemOption>();
+    const TableManager* tables = TableManager::Instance();
+    for (const auto& item : haveItems)
+        option->dicHaveItemOptions.Set(
+            item.itemType, tables ? RefToRow(StatusRowOf(*tables, item.itemType, item.lv)) : nullptr);
+    for (const auto& slot : equipItemSlots)
+        option->dicEquipItemOptions.Set(
+            slot.slotIdx, tables ? RefToRow(StatusRowOf(*tables, slot.itemType, slot.lv)) : nullptr);
+    option->dicOptions.Clear();
+    for (const auto& e : engine::EnumEntries<eEffectType>()) option->dicOptions.Add(e.value, {});
+    for (const auto& [slotIdx, row] : option->dicEquipItemOptions)
+        if (row) option->dicOptions[row->Equip_EffectType].equipValue += row->Equip_EffectValue;
+    for (const auto& [itemType, row] : option->dicHaveItemOptions)
+        if (row) option->dicOptions[row->Retention_EffectType].haveValue += row->Retention_EffectValue;
+}
+
+void EquipItemInfo::SetDefaultSort() {
+    std::stable_sort(haveItems.begin(), haveItems.end(), [](const EquipItemData& a, const EquipItemData& b) {
+        if (a.rarity != b.rarity) return a.rarity > b.rarity;
+        return a.itemType > b.itemType;
+    });
+}

@@ -1,0 +1,15 @@
+#include "engine/Debug.h"
+#include "framework/GameManager.h"
+#include "sdk/Ads.h"
+#include "services/NuvAdvertisement.h"
+
+void NuvAdvertisement::InitAdvertisement() {
+    if (isInitialized || !GameManager::Instance()->IsConnectNetwork()) return;
+    engine::Ref<NuvAdvertisement> self(this);
+    sdk::Ads::Initialize([self](bool success) {
+        if (!self) return;
+        self->isInitialized = success;
+        engine::Debug::Log(success ? "NuvAdvertisement : initialized"
+                                   : "NuvAdvertisement : initialize failed");
+    });
+}

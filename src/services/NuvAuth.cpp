@@ -1,0 +1,45 @@
+#include "services/NuvAuth.h"
+
+#include "data/localization/NuvLocalization.h"
+#include "engine/Prefs.h"
+#include "framework/GameManager.h"
+#include "framework/PopupAlarm.h"
+#include "services/SavedGameMetadata.h"
+
+void NuvAuth::SaveData(const std::string& fileName) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager->IsConnectNetwork()) {
+        PopupAlarm::Show(NuvLocalization::Format("ui_lobby", 298));
+        return;
+    }
+    if (!isLogin || !manager->enterLobby) {
+        engine::Debug::Log("SaveData " + fileName + " : not signed in or no save document");
+        return;
+    }
+    SavedGameMetadata metadata;
+    metadata.Filename = fileName;
+    manager->Notify_OnSyncGPGS_SaveData(uploadAnswer, metadata);
+}
+
+void NuvAuth::ClearLocalData() {
+    engine::Prefs::DeleteAll();
+    engine::Prefs::Save();
+    GameManager* manager = GameManager::Instance();
+    manager->player = std::make_shared<PlayerData>();
+    manager->enterLobby.reset();
+}
+
+void NuvAuth::LogOut() {
+    if (!isLogin) return;
+    SaveData(GameManager::EnterLobbyKey);
+    ClearLocalData();
+    isLogin = false;
+    GameManager::Instance()->Notify_OnSyncLogout();
+}
+
+void NuvAuth::DeleteAccount() {
+    if (!isLogin) return;
+    ClearLocalData();
+    isLogin = false;
+    GameManager::Instance()->Notify_OnSyncGPGS_DeleteData(eSavedGameStatus::Success);
+}

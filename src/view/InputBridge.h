@@ -1,0 +1,37 @@
+#pragma once
+// Turns a desktop's mouse, keys and window changes into the engine's input: the left button's press,
+// drag and release become one finger's touches, Escape is the back key, focus and minimising become
+// app events. Window points (top-left origin) become screen pixels (bottom-left origin).
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine::view {
+
+class InputBridge {
+  public:
+    static constexpr int kLeftButton = 1;
+
+    // Screen pixels per window point (above 1 on high-density displays).
+    void SetPointScale(float sx, float sy);
+    Vector2 ToScreen(float x, float y) const;
+
+    void MouseButton(int button, bool down, float x, float y);
+    void MouseMotion(float x, float y);
+    // Repeats from a held key are not presses.
+    void KeyDown(KeyCode key, bool repeat);
+    // Losing focus mid-press cancels the touch (the release would never come).
+    void FocusChanged(bool focused);
+    void Minimized(bool minimized);
+
+    bool IsPressed() const { return pressed_; }
+
+  private:
+    float sx_ = 1.0f;
+    float sy_ = 1.0f;
+    bool pressed_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
+    Vector2 last_;
+};
+
+}  // namespace engine::view
