@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "framework/AppOptions.h"
+#include "framework/StarholdBoot.h"
 #include "view/Canvas.h"
 #include "view/Window.h"
 
@@ -160,6 +161,8 @@ int Run(const AppOptions& options) {
         engine::Random::Cosmetic().Seed(*options.seed ^ 0x9E3779B9u);
     }
 
+    StarholdBoot::Start();
+
     if (window)
         RunWindowLoop(options, *window);
     else
@@ -173,11 +176,18 @@ int Run(const AppOptions& options) {
         if (!pictured) std::fprintf(stderr, "starhold: screenshot not written: %s\n", why.c_str());
     }
 
+    if (options.dump) {
+        std::fputs(StarholdBoot::Dump().c_str(), stdout);
+        std::fflush(stdout);
+    }
+
     // The clean quit: the app's quit events, then the store is flushed.
     engine::AppEvents::SendQuit();
     bool saved = engine::Prefs::Save();
     engine::Prefs::Close();
     window.reset();
+    // Routines that run for the whole process (the contents timer) end with the objects.
+    engine::Engine::Reset();
     return saved && pictured ? 0 : 1;
 }
 

@@ -224,6 +224,14 @@ void EnterLobbyData::InitTimerInfo() {
             timerInfo.erase(timerInfo.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+bool EnterLobbyData::IsOtherDay() const {
+    if (IsMinDate(lastConnectDay)) return false;
+    // The calendar date in the device's current offset: a return a year later on the same day resets.
+    const engine::DateTime now = engine::DeviceClock::Now();
+    const engine::DateTime last = lastConnectDay.ToOffset(now.OffsetMinutes());
+    return now.Year() != last.Year() || now.Month() != last.Month() || now.Day() != last.Day();
+}
+
 bool EnterLobbyData::CheckDay(bool attendanceExisted) {
     const engine::DateTime now = engine::DeviceClock::Now();
     if (IsMinDate(lastConnectDay)) {
@@ -233,18 +241,12 @@ bool EnterLobbyData::CheckDay(bool attendanceExisted) {
         return true;
     }
     if (IsTimeTurnedToPast()) {
-        // The quit box; the lobby stays locked and the set-up stops here.
-        if (PopupCommon* popup = PopupManager::Instance()->MakePopup<PopupCommon>(ePopupType::Common, false,
-                                                                                  false, PopupState::Error))
-            popup->SetCallBackButtonDelegate([] { GameManager::Instance()->ExitGame(); });
-        else
-            engine::Debug::LogError("ui_lobby 146: the device clock is earlier than the last connection");
+        // The quit box (the same as at pause and resume); the lobby stays locked and the set-up stops here.
+        Manager()->ShowTimeTurnedToPastBox();
         Manager()->SaveEnterLobby();
         return false;
     }
-    // The calendar date in the device's current offset: a return a year later on the same day resets.
-    const engine::DateTime last = lastConnectDay.ToOffset(now.OffsetMinutes());
-    if (now.Year() != last.Year() || now.Month() != last.Month() || now.Day() != last.Day()) {
+    if (IsOtherDay()) {
         InvokAll_ResetDay();
         if (attendanceExisted) MissionResetDay();
     }

@@ -78,6 +78,8 @@ class EnterLobbyData {
     void ClearCacheData();
     // By instant, so a daylight-saving or zone change is not a clock turned back.
     bool IsTimeTurnedToPast() const;
+    // The calendar date (year included) of the last load differs from today's; false for a new document.
+    bool IsOtherDay() const;
 
     // ---- Migrations and day logic ----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // scale), with centre, size and radius that may change at any time. Overlaps are reported through
 // ITriggerListener (see Physics.h) at each physics step.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -41,17 +42,19 @@ class Collider : public Component {
         Component* component;
         ITriggerListener* listener;
     };
+    struct ListenerCache;
     // The object's trigger listeners, found again whenever its component list has changed.
     const std::vector<Listener>& Listeners();
 
-    std::vector<Ref<Component>> seen_;
-    std::vector<Listener> listeners_;
     uint64_t serial_ = 0;         // creation order: decides the order of trigger reports
     uint32_t slot_ = 0;           // index in the physics world's table
     uint32_t generation_ = 0;     // moves at each enable and disable, so a re-armed pair enters again
     bool freshPlacement_ = true;  // the next step starts its sweep where the collider is
     bool freshQueued_ = false;    // waiting in the world's list for that placement
+    bool switchedOn_ = false;     // between OnEnable and OnDisable
     bool sphere_ = false;         // a SphereCollider (placed without a virtual call)
+    // Kept apart, so the fields each step reads share fewer cache lines.
+    std::unique_ptr<ListenerCache> listenerCache_;
 };
 
 class BoxCollider final : public Collider {

@@ -21,12 +21,6 @@ Vec3 ToVec(Vector3 v) {
     return {v.x, v.y, v.z};
 }
 
-bool Live(const Collider* c) {
-    if (!c || c->IsDestroyed() || !c->enabled()) return false;
-    const GameObject* go = c->gameObject();
-    return go && !go->IsDestroyed() && go->ActiveInHierarchy();
-}
-
 }  // namespace
 
 class PhysicsWorld {
@@ -90,6 +84,9 @@ class PhysicsWorld {
     int touching = 0;
 
   private:
+    // Enabled on an active object: between its OnEnable and OnDisable, which the engine runs at each
+    // such change, so the object itself need not be read.
+    static bool Live(const Collider* c) { return c && c->switchedOn_ && !c->IsDestroyed() && c->enabled(); }
     static Shape ShapeOf(const Collider* c) {
         return c->sphere_ ? static_cast<const SphereCollider*>(c)->WorldShape() : c->WorldShape();
     }
@@ -149,7 +146,7 @@ class PhysicsWorld {
     std::vector<Placed> placed_;
     std::vector<Transform*> transforms_;  // found at the first placement: an object keeps its transform
     std::vector<Shape> shapes_;           // of the boxes, at this step
-    std::vector<Fresh> fresh_;     // colliders that may need PlaceFresh
+    std::vector<Fresh> fresh_;            // colliders that may need PlaceFresh
     std::vector<Rigidbody*> bodies_;
     bool bodiesHaveGaps_ = false;
 
@@ -200,25 +197,20 @@ void PhysicsWorld::Integrate() {
     for (size_t i = 0; i < count; ++i) {
         Rigidbody* b = bodies_[i];
         if (!b || b->IsDestroyed() || b->isKinematic || b->sleeping_) continue;
+        // As for colliders: a destroyed object is inactive.
         const GameObject* go = b->gameObject();
-        if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) continue;
+        if (!go || !go->ActiveInHierarchy()) continue;
         b->Integrate(dt, gravity);
     }
 }
 
 void PhysicsWorld::Detect() {
-    constexpr size_t kAhead = 6;
     const size_t n = colliders_.size();
     packedBounds_.resize(n);
     packedSlots_.resize(n);
     packedTriggers_.resize(n);
     size_t count = 0;
     for (size_t i = 0; i < n; ++i) {
-        // The objects lie scattered in memory: ask for them a few slots ahead.
-        if (i + kAhead < n) {
-            __builtin_prefetch(colliders_[i + kAhead]);
-            __builtin_prefetch(transforms_[i + kAhead]);
-        }
         Collider* c = colliders_[i];
         Placed& p = placed_[i];
         if (!Live(c)) {
@@ -343,6 +335,11 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
 
 // Collider
 
+struct Collider::ListenerCache {
+    std::vector<Ref<Component>> seen;
+    std::vector<Listener> listeners;
+};
+
 Collider::Collider(bool sphere) : sphere_(sphere) {
     Physics::Install();
     PhysicsWorld::Get().Add(this);
@@ -359,29 +356,34 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
+    switchedOn_ = true;
     ++generation_;
     freshPlacement_ = true;
     PhysicsWorld::Get().QueueFresh(this);
 }
 
 void Collider::OnDisable() {
+    switchedOn_ = false;
     ++generation_;
 }
 
 const std::vector<Collider::Listener>& Collider::Listeners() {
+    if (!listenerCache_) listenerCache_ = std::make_unique<ListenerCache>();
+    std::vector<Ref<Component>>& seen = listenerCache_->seen;
+    std::vector<Listener>& listeners = listenerCache_->listeners;
     const GameObject* go = gameObject();
     const int count = go->ComponentCount();
-    bool same = static_cast<int>(seen_.size()) == count;
-    for (int i = 0; same && i < count; ++i) same = seen_[static_cast<size_t>(i)].Get() == go->ComponentAt(i);
-    if (same) return listeners_;
-    seen_.clear();
-    listeners_.clear();
+    bool same = static_cast<int>(seen.size()) == count;
+    for (int i = 0; same && i < count; ++i) same = seen[static_cast<size_t>(i)].Get() == go->ComponentAt(i);
+    if (same) return listeners;
+    seen.clear();
+    listeners.clear();
     for (int i = 0; i < count; ++i) {
         Component* c = go->ComponentAt(i);
-        seen_.emplace_back(c);
-        if (auto* l = dynamic_cast<ITriggerListener*>(c)) listeners_.push_back(Listener{c, l});
+        seen.emplace_back(c);
+        if (auto* l = dynamic_cast<ITriggerListener*>(c)) listeners.push_back(Listener{c, l});
     }
-    return listeners_;
+    return listeners;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -121,6 +121,7 @@ float Nth(std::vector<float>& values, size_t k) {
 constexpr uint32_t kNoCell = ~0u;
 constexpr size_t kSamples = 64;
 constexpr double kCellsPerShape = 8.0;
+constexpr int kGridLife = 16;  // updates before the grid is chosen afresh
 
 }  // namespace
 
@@ -221,12 +222,21 @@ void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8
 }
 
 void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count) {
-    ChooseGrid(bounds, count);
+    // Any grid finds the same pairs and scenes change little from step to step, so the grid is chosen
+    // again only now and then, or when the shapes no longer suit it.
+    const bool suits = count <= gridCount_ + gridCount_ / 8 && count + count / 8 >= gridCount_ &&
+                       wide_.size() <= count / 16 + 4 && outside_ <= count / 8 + 4;
+    if (!suits || ++gridAge_ >= kGridLife) {
+        ChooseGrid(bounds, count);
+        gridCount_ = count;
+        gridAge_ = 0;
+    }
 
     const float Vec3::*mu = axisU_;
     const float Vec3::*mv = axisV_;
     const int32_t w = width_, h = height_;
     wide_.clear();
+    size_t outside = 0;
     cells_.resize(count);
     cellStart_.assign(static_cast<size_t>(w) * static_cast<size_t>(h) + 1, 0);
     for (size_t k = 0; k < count; ++k) {
@@ -237,7 +247,10 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
             continue;
         }
         const int32_t u = Cell(b.min.*mu, originU_, limitU_, w), v = Cell(b.min.*mv, originV_, limitV_, h);
-        if (b.max.*mu - b.min.*mu <= fit_ && b.max.*mv - b.min.*mv <= fit_ && Finite(b)) {
+        outside +=
+            !(b.min.*mu >= originU_ && b.min.*mu < limitU_ && b.min.*mv >= originV_ && b.min.*mv < limitV_);
+        // (An infinite extent on the grid's axes fails the test too, as a difference or as a NaN.)
+        if (b.max.*mu - b.min.*mu <= fit_ && b.max.*mv - b.min.*mv <= fit_) {
             cells_[k] = static_cast<uint32_t>(v) << 16 | static_cast<uint32_t>(u);
             ++cellStart_[static_cast<size_t>(v * w + u)];
             continue;
@@ -248,6 +261,7 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
         wide_.push_back(Wide{Item{b, tag, 0, 0}, std::max(u - 1, 0), Cell(b.max.*mu, originU_, limitU_, w),
                              std::max(v - 1, 0), Cell(b.max.*mv, originV_, limitV_, h)});
     }
+    outside_ = outside;
     // Counting sort: running sums make each cell's entry its end, and filling backwards moves it to
     // its start.
     uint32_t sum = 0;

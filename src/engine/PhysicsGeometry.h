@@ -5,6 +5,7 @@
 // taken at the current pose.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine::physics {
@@ -123,8 +124,8 @@ class BroadPhase {
     static constexpr uint32_t kWanted = 1u << 31;  // in Item::tag: pairs need one wanted side (a trigger)
     struct Item {
         Aabb box;
-        uint32_t tag;    // slot, and kWanted
-        uint16_t u, v;   // its cell
+        uint32_t tag;   // slot, and kWanted
+        uint16_t u, v;  // its cell
     };
     struct Wide {
         Item item;
@@ -149,8 +150,11 @@ class BroadPhase {
     float Vec3::*axisV_ = &Vec3::z;
     float originU_ = 0, originV_ = 0, limitU_ = 0, limitV_ = 0;  // coordinates clamp into the window
     float inverseCell_ = 1.0f;
-    float fit_ = 0.0f;  // widest shape kept in one cell
+    float fit_ = std::numeric_limits<float>::infinity();  // widest shape kept in one cell
     int32_t width_ = 1, height_ = 1;
+    size_t gridCount_ = 0;  // shapes when the grid was chosen
+    int gridAge_ = 0;       // updates since
+    size_t outside_ = 0;    // shapes of the last update placed outside the window
     uint32_t itemCount_ = 0;
     std::vector<Item> items_;          // grouped by cell, cells row by row
     std::vector<uint32_t> cellStart_;  // by cell: its first item; one more at the end

@@ -142,6 +142,7 @@ std::string AppUsage() {
            "                     (2026-12-18, 2026-12-18T09:30:00, 2026-12-18T09:30:00+09:00)\n"
            "  --seed N           seed the random streams (0 to 4294967295)\n"
            "  --screenshot FILE  at exit write the last frame to FILE as PNG (also without a display)\n"
+           "  --dump             at exit print the active scene, the popup stack and the visible UI tree\n"
            "\n"
            "A window opens where a display is present; without one the game runs headless.\n"
            "Without --frames or --seconds a run lasts until it is interrupted or its window closed.\n";
@@ -162,9 +163,9 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
             }
         }
 
-        if (name == "--help" || name == "-h" || name == "--headless") {
+        if (name == "--help" || name == "-h" || name == "--headless" || name == "--dump") {
             if (inlineValue) return fail(fmt::format("starhold: option {} takes no value", name));
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless" ? o.headless : name == "--dump" ? o.dump : o.help) = true;
             continue;
         }
 

@@ -32,6 +32,8 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     // A PNG picture of the last frame, written at exit (with or without a window).
     std::optional<std::filesystem::path> screenshot;
+    // At exit print the active scene, the popup stack and the visible UI tree.
+    bool dump = false;
 };
 
 struct AppOptionsResult {

@@ -199,6 +199,8 @@ class GameManager : public SingletonManager<GameManager> {
     };
     void StartGameContentsTimer();
     void CheckTimeTurnedToPast();
+    // The error box of a clock found turned back (text "ui_lobby" 146); its only button quits.
+    void ShowTimeTurnedToPastBox();
     engine::RoutineHandle gameContentsTimer;
     std::map<TimerType, TimerInfo> dicContentsTimer;
     static constexpr float waitSec = 1.0f;

@@ -1,22 +1,10 @@
 // The once-a-second contents timer, the day change while running and the clock check.
 #include "data/localization/NuvLocalization.h"
-#include "data/save/SaveDates.h"
+#include "engine/Debug.h"
 #include "engine/DeviceClock.h"
 #include "framework/GameManager.h"
 #include "framework/PopupCommon.h"
 #include "framework/PopupManager.h"
-
-namespace {
-
-// The load's calendar-day rule (date with the year, in the current offset), for the running game.
-bool IsDayChanged(const EnterLobbyData& doc) {
-    if (IsMinDate(doc.lastConnectDay)) return false;
-    const engine::DateTime now = engine::DeviceClock::Now();
-    const engine::DateTime last = doc.lastConnectDay.ToOffset(now.OffsetMinutes());
-    return now.Year() != last.Year() || now.Month() != last.Month() || now.Day() != last.Day();
-}
-
-}  // namespace
 
 GameManager::TimerInfo::TimerInfo(double remain)
     : recentTime(engine::DeviceClock::Now()), remainTime(remain) {}
@@ -53,7 +41,7 @@ engine::Routine GameManager::GameContentsTimerRoutine() {
 }
 
 void GameManager::CheckDayChange() {
-    if (!enterLobby || !IsDayChanged(*enterLobby) || enterLobby->IsTimeTurnedToPast()) return;
+    if (!enterLobby || !enterLobby->IsOtherDay() || enterLobby->IsTimeTurnedToPast()) return;
     PopupManager* popups = PopupManager::Instance();
     if (!popups->IsPopupActive()) return;
     PopupBase* current = popups->CurrentPopup();
@@ -65,7 +53,12 @@ void GameManager::CheckDayChange() {
 
 void GameManager::CheckTimeTurnedToPast() {
     if (!enterLobby || !enterLobby->IsTimeTurnedToPast()) return;
-    PopupCommon::Show(
-        PopupCommon::Type::OneBtn, std::string(), NuvLocalization::Format("ui_lobby", 146),
-        [] { GameManager::Instance()->ExitGame(); }, nullptr, ::PopupState::Error);
+    ShowTimeTurnedToPastBox();
+}
+
+void GameManager::ShowTimeTurnedToPastBox() {
+    if (!PopupCommon::Show(
+            PopupCommon::Type::OneBtn, std::string(), NuvLocalization::Format("ui_lobby", 146),
+            [] { GameManager::Instance()->ExitGame(); }, nullptr, ::PopupState::Error))
+        engine::Debug::LogError("ui_lobby 146: the device clock is earlier than the last connection");
 }

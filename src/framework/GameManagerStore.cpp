@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "framework/GameManager.h"
 #include "framework/GameStarter.h"
+#include "services/NuvAuth.h"
 
 std::string GameManager::ConvertKey(std::string_view key) const {
     if (!player) return std::string();
@@ -155,7 +156,7 @@ void GameManager::FirstInit() {
     enterLobby = std::make_shared<EnterLobbyData>();
     enterLobby->FirstInit();
     SaveString("FirstLaunchTimeAfterDay", engine::DeviceClock::Now().AddDays(1).ToString(), false);
-    // The cloud copy (NuvAuth.SaveData) comes with the sign-in service.
+    NuvAuth::Instance()->SaveData(EnterLobbyKey);
 }
 
 // ---- Debounced save ----------------------------------------------------------------------------------

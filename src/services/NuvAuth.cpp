@@ -2,11 +2,14 @@
 
 #include "data/localization/NuvLocalization.h"
 #include "engine/Prefs.h"
+#include "framework/ApplicationData.h"
 #include "framework/GameManager.h"
 #include "framework/PopupAlarm.h"
 #include "services/SavedGameMetadata.h"
 
 void NuvAuth::SaveData(const std::string& fileName) {
+    // The small-market build keeps no cloud copy.
+    if (ApplicationData::MarketType == ::MarketType::SmallMarket) return;
     GameManager* manager = GameManager::Instance();
     if (!manager->IsConnectNetwork()) {
         PopupAlarm::Show(NuvLocalization::Format("ui_lobby", 298));
@@ -38,7 +41,7 @@ void NuvAuth::LogOut() {
 }
 
 void NuvAuth::DeleteAccount() {
-    if (!isLogin) return;
+    if (!isLogin && ApplicationData::MarketType != ::MarketType::SmallMarket) return;
     ClearLocalData();
     isLogin = false;
     GameManager::Instance()->Notify_OnSyncGPGS_DeleteData(eSavedGameStatus::Success);

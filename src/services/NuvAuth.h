@@ -19,8 +19,8 @@ class NuvAuth : public SingletonManager<NuvAuth> {
     void SaveData(const std::string& fileName);
     // Signed in only: uploads, clears every stored entry and the player data, raises OnSyncLogout.
     void LogOut();
-    // Signed in only: deletes the cloud copy, clears every stored entry and the player data, raises
-    // OnSyncGPGS_DeleteData.
+    // Signed in (or in the small-market build, which has no cloud copy): deletes the cloud copy, clears
+    // every stored entry and the player data, raises OnSyncGPGS_DeleteData.
     void DeleteAccount();
 
   private:

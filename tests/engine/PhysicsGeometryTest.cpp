@@ -145,4 +145,97 @@ TEST(PhysicsBroadPhase, FindsEachOverlappingPairOnce) {
     }
 }
 
+// Scenes that push the grid off its usual fit: the pairs found must equal those of the all-pairs check.
+struct GridScene {
+    const char* name;
+    std::vector<Aabb> (*make)();
+};
+
+// A small deterministic generator, so each scene is the same on every run.
+float Spread(uint32_t& state, float range) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 16777216.0f * range;
+}
+
+std::vector<Aabb> Spheres(int count, float field, float radius, float height = 0, uint32_t seed = 7) {
+    std::vector<Aabb> out;
+    for (int i = 0; i < count; ++i) {
+        const float x = Spread(seed, field), y = Spread(seed, height), z = Spread(seed, field);
+        out.push_back(Shape::Sphere({x, y, z}, radius).Bounds());
+    }
+    return out;
+}
+
+class BroadPhaseScenes : public testing::TestWithParam<GridScene> {};
+
+TEST_P(BroadPhaseScenes, FindsExactlyTheOverlappingPairs) {
+    const std::vector<Aabb> bounds = GetParam().make();
+    std::vector<uint8_t> live(bounds.size(), 1), wanted;
+    for (size_t i = 0; i < bounds.size(); ++i) wanted.push_back(i % 4 != 0);
+    BroadPhase grid;
+    grid.Update(bounds, live, wanted);
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    grid.ForEachOverlap([&](uint32_t i, uint32_t j) { found.push_back({std::min(i, j), std::max(i, j)}); });
+    std::set<std::pair<uint32_t, uint32_t>> expected;
+    for (uint32_t i = 0; i < bounds.size(); ++i)
+        for (uint32_t j = i + 1; j < bounds.size(); ++j)
+            if ((wanted[i] || wanted[j]) && Overlaps(bounds[i], bounds[j])) expected.insert({i, j});
+    const std::set<std::pair<uint32_t, uint32_t>> unique(found.begin(), found.end());
+    EXPECT_EQ(unique.size(), found.size()) << "a pair reported twice";
+    EXPECT_EQ(unique, expected);
+    EXPECT_FALSE(expected.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, BroadPhaseScenes,
+    testing::Values(GridScene{"Dense", [] { return Spheres(400, 12, 0.3f); }},
+                    GridScene{"FarOutliers",
+                              [] {
+                                  auto b = Spheres(300, 10, 0.3f);
+                                  b.push_back(Shape::Sphere({1e5f, 0, 0}, 0.3f).Bounds());
+                                  b.push_back(Shape::Sphere({1e5f, 0, 0.2f}, 0.3f).Bounds());
+                                  b.push_back(Shape::Sphere({-3e4f, 0, -3e4f}, 0.3f).Bounds());
+                                  return b;
+                              }},
+                    GridScene{"ManyWideShapes",
+                              [] {
+                                  auto b = Spheres(150, 20, 0.1f);
+                                  auto big = Spheres(60, 20, 2.5f, 0, 99);
+                                  b.insert(b.end(), big.begin(), big.end());
+                                  return b;
+                              }},
+                    GridScene{
+                        "InfiniteBounds",
+                        [] {
+                            auto b = Spheres(120, 10, 0.4f);
+                            b[5].min.x = -INFINITY;
+                            b[9].max.z = INFINITY;
+                            b[13] = Aabb{{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}};
+                            return b;
+                        }},
+                    GridScene{"AllAtOnePoint",
+                              [] {
+                                  return std::vector<Aabb>(40, Shape::Sphere({3, 3, 3}, 0.5f).Bounds());
+                              }},
+                    GridScene{"SpreadAlongY",
+                              [] {
+                                  auto b = Spheres(200, 0.5f, 0.2f, 40);
+                                  return b;
+                              }},
+                    GridScene{"FarFromTheOrigin",
+                              [] {
+                                  auto b = Spheres(200, 30, 0.6f);
+                                  for (Aabb& a : b) {
+                                      a.min.x += 2e6f;
+                                      a.max.x += 2e6f;
+                                  }
+                                  return b;
+                              }},
+                    GridScene{"TwoShapes",
+                              [] {
+                                  return std::vector<Aabb>{Shape::Sphere({0, 0, 0}, 1).Bounds(),
+                                                           Shape::Sphere({1.5f, 0, 0}, 1).Bounds()};
+                              }}),
+    [](const testing::TestParamInfo<GridScene>& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -269,4 +269,39 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsFastBullet,
                                     std::to_string(static_cast<int>(i.param.timeScale));
                          });
 
+// A collider that goes live again (after its first steps passed while it was off) sweeps its first
+// step from where it stood before its body moved: a bullet switched on just short of a target and
+// carried past it within that step still hits it.
+enum class SwitchOn { Activate, EnableCollider };
+
+class PhysicsSwitchedOnBullet : public PhysicsTriggers, public testing::WithParamInterface<SwitchOn> {};
+
+TEST_P(PhysicsSwitchedOnBullet, SweepsItsFirstStep) {
+    Ball("Target", {0, 0, 0}, 0.3f, false);
+    SphereCollider* bullet = Ball("Bullet", {-5, 0, 0}, 0.1f, true);
+    auto* body = bullet->gameObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    if (GetParam() == SwitchOn::Activate)
+        bullet->gameObject()->SetActive(false);
+    else
+        bullet->SetEnabled(false);
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(StepAndTake(), Log{});
+    // 60 units per second: one step carries it from 0.6 short of the target to 0.6 beyond.
+    bullet->transform()->SetPosition({-0.6f, 0, 0});
+    body->SetVelocity({60, 0, 0});
+    if (GetParam() == SwitchOn::Activate)
+        bullet->gameObject()->SetActive(true);
+    else
+        bullet->SetEnabled(true);
+    EXPECT_EQ(StepAndTake(), (Log{"Target+Bullet", "Bullet+Target"}));
+    EXPECT_EQ(StepAndTake(), (Log{"Target-Bullet", "Bullet-Target"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSwitchedOnBullet,
+                         testing::Values(SwitchOn::Activate, SwitchOn::EnableCollider),
+                         [](const testing::TestParamInfo<SwitchOn>& i) {
+                             return std::string(i.param == SwitchOn::Activate ? "Activated" : "Enabled");
+                         });
+
 }  // namespace

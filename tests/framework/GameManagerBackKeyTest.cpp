@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "framework/PopupCommon.h"
 #include "framework/PopupManager.h"
+#include "framework/templates/PopupTemplates.h"
 #include "services/NuvAdvertisement.h"
 
 namespace {
@@ -31,10 +32,13 @@ struct BackKeyCase {
     bool expectsExitQuestion;
 };
 
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class GameManagerBackKeyTest : public GameManagerFixture, public ::testing::WithParamInterface<BackKeyCase> {
   protected:
     void SetUp() override {
         GameManagerFixture::SetUp();
+        RegisterPopupTemplates();
         g_pauses = 0;
         g_okCallbacks = 0;
         Manager();
@@ -48,6 +52,8 @@ class GameManagerBackKeyTest : public GameManagerFixture, public ::testing::With
                                : obj->AddComponent<TestHud>();
         popup->SetPopupBase(type, false, ::PopupState::None);
         popup->SetCallBackButtonDelegate([] { ++g_okCallbacks; });
+        // These popups stand in for opened ones; skip the opening block so the key is not held back.
+        popup->StopPopupBlock();
         PopupManager::Instance()->AddPopup(popup, true, ::PopupState::None);
         return popup;
     }
@@ -67,15 +73,13 @@ TEST_P(GameManagerBackKeyTest, RoutesTheBackKeyToTheCurrentPopup) {
     if (c.setup == Setup::Tutorial) StoryBoard::CurBoardType = eStoryBoardType::Tutorial;
     if (c.setup == Setup::ScreenLocked) Manager().screenLockPanel = engine::GameObject::Create("Lock");
 
-    engine::LogCapture log;
     engine::Input::PressBack();
     engine::Frame::Step();
 
     EXPECT_EQ(popups->GetPopupStackCount(), c.expectedStack);
     EXPECT_EQ(g_pauses, c.expectedPauses);
     EXPECT_EQ(g_okCallbacks, c.expectedOk);
-    // The exit question is asked for; its template comes with the resource catalogue.
-    EXPECT_EQ(log.Contains("SystemCheck 해당 팝업이 존재하지 않습니다."), c.expectsExitQuestion);
+    EXPECT_EQ(popups->IsContain(ePopupType::SystemCheck), c.expectsExitQuestion);
 
     // The key counts for one frame only.
     engine::Frame::Step();
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"NoPopup", ePopupType::None, Setup::Plain, 0, 0, 0, false},
         BackKeyCase{"ClosesTheTop", ePopupType::Common, Setup::Plain, 1, 0, 0, false},
         BackKeyCase{"ClosesAnOrdinaryPopup", ePopupType::Setting, Setup::Plain, 1, 0, 0, false},
-        BackKeyCase{"LobbyAsksToExit", ePopupType::Lobby, Setup::Plain, 2, 0, 0, true},
+        BackKeyCase{"LobbyAsksToExit", ePopupType::Lobby, Setup::Plain, 3, 0, 0, true},
         BackKeyCase{"BattlePauses", ePopupType::Ingame, Setup::Plain, 2, 1, 0, false},
         BackKeyCase{"PickSkillIgnores", ePopupType::PickSkill, Setup::Plain, 2, 0, 0, false},
         BackKeyCase{"OfflineRewardIgnores", ePopupType::OfflineRewardInfo, Setup::Plain, 2, 0, 0, false},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupTestFixture.h"
+#include "framework/PopupSideAlarmList.h"
 
 namespace {
 
@@ -120,6 +121,48 @@ TEST_F(PopupBaseTest, RepeatEndsWhenTheTriggerGoesAndWhileThePopupIsHidden) {
     Seconds(0.5);
     EXPECT_LE(runs, 2) << "an inactive trigger ends its repeat";
     EXPECT_TRUE(popup->dicLongPress.empty());
+}
+
+TEST_F(PopupBaseTest, SideAlarmSlidesInPlaysItsGroupsAndHides) {
+    namespace ui = engine::ui;
+    engine::GameObject* root = engine::GameObject::Create("Side");
+    auto* side = root->AddComponent<SideAlarmList>();
+    auto* width = root->AddComponent<ui::Widget>();
+    width->SetDimensions(200, 80);
+    side->invisibleWidget = engine::Ref<ui::Widget>(width);
+    auto* left = root->AddComponent<ui::TweenPosition>();
+    left->tweenGroup = 1;
+    left->duration = 0.2f;
+    auto* up = root->AddComponent<ui::TweenPosition>();
+    up->tweenGroup = 2;
+    up->duration = 0.2f;
+    auto* fade = root->AddComponent<ui::TweenAlpha>();
+    fade->tweenGroup = 3;
+    fade->duration = 0.2f;
+    for (ui::Tweener* t :
+         {static_cast<ui::Tweener*>(left), static_cast<ui::Tweener*>(up), static_cast<ui::Tweener*>(fade)})
+        t->SetEnabled(false);
+    side->leftTween = engine::Ref<ui::TweenPosition>(left);
+    side->upTween = engine::Ref<ui::TweenPosition>(up);
+    side->player = engine::Ref<ui::TweenPlayer>(root->AddComponent<ui::TweenPlayer>());
+    auto* name = engine::GameObject::Create("Name", root->transform())->AddComponent<ui::Label>();
+    side->lName = engine::Ref<ui::Label>(name);
+
+    side->InitAlarm(1080.0f);
+    EXPECT_FLOAT_EQ(left->from.x, -840.0f);
+    EXPECT_FLOAT_EQ(left->to.x, -560.0f);
+    EXPECT_FLOAT_EQ(up->from.x, -560.0f);
+    EXPECT_FLOAT_EQ(up->to.x, -560.0f);
+
+    side->ActionStart("icon", "Gold", "");
+    EXPECT_EQ(name->text(), "Gold");
+    EXPECT_TRUE(left->enabled());
+    Seconds(0.3);
+    EXPECT_TRUE(up->enabled()) << "group 2 follows group 1";
+    Seconds(0.3);
+    EXPECT_TRUE(fade->enabled());
+    Seconds(0.4);
+    EXPECT_FALSE(root->activeSelf()) << "hidden after the last group";
 }
 
 }  // namespace

@@ -95,6 +95,16 @@ TEST_F(PopupManagerTest, CachePopupIsReusedAndHiddenAtTheBottomWhenClosed) {
     EXPECT_EQ(Popups().GetPopupStackCount(), 0);
 }
 
+TEST_F(PopupManagerTest, ClosingTheOnlyCachePopupLeavesItHidden) {
+    PopupBase* cached = Open(ePopupType::TimeBoxInfo, ::PopupState::Cache);
+    Seconds(0.6);
+    PressBack();
+    EXPECT_FALSE(cached->gameObject()->activeSelf()) << "the close is not undone by showing the new top";
+    EXPECT_EQ(Popups().GetPopupStackCount(), 1);
+    EXPECT_EQ(Open(ePopupType::TimeBoxInfo, ::PopupState::Cache), cached);
+    EXPECT_TRUE(cached->gameObject()->activeSelf());
+}
+
 TEST_F(PopupManagerTest, OrdinaryPopupsOfOneTypeStackAsSeparateInstances) {
     PopupBase* a = Open(ePopupType::PickStage);
     PopupBase* b = Open(ePopupType::PickStage);
