@@ -67,92 +67,74 @@ class Tweener : public StepComponent {
     float delayLeft_ = 0.0f;
 };
 
-class TweenPosition : public Tweener {
+// A tween between two values that reads and writes its target through value() and SetValue().
+template <typename T>
+class ValueTween : public Tweener {
   public:
-    Vector3 from, to;
-    bool worldSpace = false;
-    Vector3 value() const;
-    void SetValue(Vector3 v);
+    T from, to;
+    virtual T value() const = 0;
+    virtual void SetValue(T v) = 0;
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos);
 
   protected:
+    explicit ValueTween(T initial = T()) : from(initial), to(initial) {}
     void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+};
+
+class TweenPosition : public ValueTween<Vector3> {
+  public:
+    bool worldSpace = false;
+    Vector3 value() const override;
+    void SetValue(Vector3 v) override;
+    static TweenPosition* Begin(GameObject* go, float duration, Vector3 pos);
 };
 
 // Euler angles in degrees, interpolated per axis.
-class TweenRotation : public Tweener {
+class TweenRotation : public ValueTween<Vector3> {
   public:
-    Vector3 from, to;
-    void SetStartToCurrentValue() override { from = transform()->localEulerAngles(); }
-    void SetEndToCurrentValue() override { to = transform()->localEulerAngles(); }
-
-  protected:
-    void OnUpdate(float t, bool) override { transform()->SetLocalEulerAngles(from + (to - from) * t); }
+    Vector3 value() const override { return transform()->localEulerAngles(); }
+    void SetValue(Vector3 v) override { transform()->SetLocalEulerAngles(v); }
 };
 
-class TweenScale : public Tweener {
+class TweenScale : public ValueTween<Vector3> {
   public:
-    Vector3 from = Vector3::one(), to = Vector3::one();
-    void SetStartToCurrentValue() override { from = transform()->localScale(); }
-    void SetEndToCurrentValue() override { to = transform()->localScale(); }
+    TweenScale() : ValueTween(Vector3::one()) {}
+    Vector3 value() const override { return transform()->localScale(); }
+    void SetValue(Vector3 v) override { transform()->SetLocalScale(v); }
     static TweenScale* Begin(GameObject* go, float duration, Vector3 scale);
-
-  protected:
-    void OnUpdate(float t, bool) override { transform()->SetLocalScale(from + (to - from) * t); }
 };
 
 // The alpha of the widget on the object, or of its panel when it has no widget.
-class TweenAlpha : public Tweener {
+class TweenAlpha : public ValueTween<float> {
   public:
-    float from = 1.0f, to = 1.0f;
-    float value() const;
-    void SetValue(float a);
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    TweenAlpha() : ValueTween(1.0f) {}
+    float value() const override;
+    void SetValue(float a) override;
     static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
-
-  protected:
-    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
 };
 
-class TweenColor : public Tweener {
+class TweenColor : public ValueTween<Color> {
   public:
-    Color from = Color::white(), to = Color::white();
-    Color value() const;
-    void SetValue(Color c);
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-
-  protected:
-    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+    TweenColor() : ValueTween(Color::white()) {}
+    Color value() const override;
+    void SetValue(Color c) override;
 };
 
 // The orthographic size of the camera on the object.
-class TweenOrthoSize : public Tweener {
+class TweenOrthoSize : public ValueTween<float> {
   public:
-    float from = 1.0f, to = 1.0f;
-    float value() const;
-    void SetValue(float v);
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-
-  protected:
-    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+    TweenOrthoSize() : ValueTween(1.0f) {}
+    float value() const override;
+    void SetValue(float v) override;
 };
 
 // The vertical field of view of the camera on the object, in degrees.
-class TweenFieldOfView : public Tweener {
+class TweenFieldOfView : public ValueTween<float> {
   public:
-    float from = 60.0f, to = 60.0f;
-    float value() const;
-    void SetValue(float v);
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-
-  protected:
-    void OnUpdate(float t, bool) override { SetValue(from + (to - from) * t); }
+    TweenFieldOfView() : ValueTween(60.0f) {}
+    float value() const override;
+    void SetValue(float v) override;
 };
 
 // Plays the tweens of one group under a target (its own object when unset) and runs onFinished once
