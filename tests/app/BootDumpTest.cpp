@@ -17,89 +17,31 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Prefs.h"
-
-extern char** environ;
+#include "testkit/Process.h"
 
 namespace {
 
-std::filesystem::path Binary() {
-    std::error_code ec;
-    auto self = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path().parent_path() / "starhold";
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "starhold-boot-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-// Without a display, so the run is headless whatever the machine.
-std::vector<std::string> HeadlessEnvironment() {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
-        env.push_back(entry);
-    }
-    return env;
-}
+using testkit::RunResult;
+using testkit::TempFolder;
 
 class BootDumpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(Binary())) GTEST_SKIP() << "no starhold binary beside the tests";
+        if (!std::filesystem::exists(testkit::StarholdBinary()))
+            GTEST_SKIP() << "no starhold binary beside the tests";
         if (Exec({"--help"}).out.find("--dump") == std::string::npos)
             GTEST_SKIP() << "this starhold binary has no --dump yet";
     }
 
-    RunResult Exec(std::vector<std::string> args) {
-        std::string program = Binary().string();
-        std::vector<char*> argv{program.data()};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = HeadlessEnvironment();
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (scratch.path / "out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, (scratch.path / "err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        RunResult r;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        r.out = Slurp(scratch.path / "out");
-        r.err = Slurp(scratch.path / "err");
-        return r;
+    RunResult Exec(const std::vector<std::string>& args) {
+        return testkit::FinishProcess(testkit::StartProcess(testkit::StarholdBinary(), args, scratch.Path(),
+                                                            testkit::HeadlessEnvironment()),
+                                      scratch.Path());
     }
 
     RunResult Boot(const std::string& clock) {
-        return Exec(
-            {"--headless", "--data-dir", data.path.string(), "--seconds", "10", "--clock", clock, "--dump"});
+        return Exec({"--headless", "--data-dir", data.Path().string(), "--seconds", "10", "--clock", clock,
+                     "--dump"});
     }
 
     // The store as the run left it (read, then closed again).
@@ -108,7 +50,7 @@ class BootDumpTest : public ::testing::Test {
     };
     Stored ReadStore() {
         Stored s;
-        engine::Prefs::Open(data.path);
+        engine::Prefs::Open(data.Path());
         s.token = engine::Prefs::GetString("player_token", "");
         s.version = engine::Prefs::GetString("AppVersionCode", "");
         s.language = engine::Prefs::GetString("Selected_eLanguageType", "");
@@ -117,8 +59,8 @@ class BootDumpTest : public ::testing::Test {
         return s;
     }
 
-    Folder scratch;
-    Folder data;
+    TempFolder scratch;
+    TempFolder data;
 };
 
 TEST_F(BootDumpTest, AFreshInstallStandsInTheLobbyAndASecondRunKeepsThePlayer) {

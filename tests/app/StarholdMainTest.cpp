@@ -20,43 +20,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.h"
-
-extern char** environ;
+#include "testkit/Process.h"
 
 namespace {
 
-// The binary sits in the build folder, one level above the test executables.
-std::filesystem::path BinaryPath() {
-    std::error_code ec;
-    auto self = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path().parent_path() / "starhold";
-}
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "starhold-main-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testkit::HeadlessEnvironment;
+using testkit::ReadBytes;
+using testkit::RunResult;
+using testkit::TempFolder;
 
 // Width and height from a PNG file's header; zeros when it is not a PNG.
 std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
-    std::string b = ReadFile(file);
+    std::string b = ReadBytes(file);
     if (b.size() < 24 || b.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return {0, 0};
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
@@ -66,67 +41,19 @@ std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
     return {be32(16), be32(20)};
 }
 
-// This process's environment without the display variables, plus the given entries.
-std::vector<std::string> Environment(const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-            entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.insert(env.end(), extra.begin(), extra.end());
-    return env;
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 class StarholdMainTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        binary = BinaryPath();
+        binary = testkit::StarholdBinary();
         if (binary.empty() || !std::filesystem::exists(binary))
             GTEST_SKIP() << "no starhold binary beside the tests";
     }
 
-    // Starts the binary with the arguments (no shell); output goes to files in the scratch folder.
     pid_t Start(const std::vector<std::string>& args, std::optional<std::vector<std::string>> env = {}) {
-        std::vector<char*> argv;
-        std::string program = binary.string();
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (scratch.Path() / "out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, (scratch.Path() / "err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> envCopy = env ? *env : std::vector<std::string>();
-        std::vector<char*> envp;
-        for (auto& e : envCopy) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        pid_t pid = -1;
-        int rc =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env ? envp.data() : environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return rc == 0 ? pid : -1;
+        return testkit::StartProcess(binary, args, scratch.Path(), env);
     }
 
-    RunResult Finish(pid_t pid) {
-        RunResult r;
-        int status = 0;
-        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-        r.out = ReadFile(scratch.Path() / "out");
-        r.err = ReadFile(scratch.Path() / "err");
-        return r;
-    }
+    RunResult Finish(pid_t pid) { return testkit::FinishProcess(pid, scratch.Path()); }
 
     RunResult Exec(const std::vector<std::string>& args, std::optional<std::vector<std::string>> env = {}) {
         return Finish(Start(args, std::move(env)));
@@ -177,7 +104,7 @@ TEST_F(StarholdMainTest, StartUpErrorsExitWithOneAndTouchNothing) {
     auto f = Exec({"--headless", "--frames", "1", "--data-dir", data.Path().string()});
     EXPECT_EQ(f.exitCode, 1);
     EXPECT_NE(f.err.find("preference store"), std::string::npos) << f.err;
-    EXPECT_EQ(ReadFile(data.Path() / engine::Prefs::kFileName), foreign);
+    EXPECT_EQ(ReadBytes(data.Path() / engine::Prefs::kFileName), foreign);
 }
 
 TEST_F(StarholdMainTest, AnEndlessHeadlessRunStopsCleanlyOnSigterm) {
@@ -205,7 +132,7 @@ TEST_F(StarholdMainTest, AHeadlessScreenshotIsAPngOfTheScreenSize) {
 TEST_F(StarholdMainTest, WithoutADisplayTheGameRunsHeadless) {
     auto shot = scratch.Path() / "shot.png";
     auto r = Exec({"--frames", "5", "--data-dir", data.Path().string(), "--screenshot=" + shot.string()},
-                  Environment());
+                  HeadlessEnvironment());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080u, 1920u));
@@ -229,7 +156,9 @@ TEST_F(StarholdMainTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
 class StarholdWindowTest : public StarholdMainTest {
   protected:
     std::vector<std::string> WindowEnvironment() {
-        return Environment({"DISPLAY=:199", "SDL_VIDEODRIVER=offscreen"});
+        // The display libraries keep allocations past exit, which the leak check would count.
+        return HeadlessEnvironment(
+            {"DISPLAY=:199", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
     }
 };
 

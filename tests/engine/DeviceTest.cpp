@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PrefsTestFolder.h"
+#include "testkit/Process.h"
 
 namespace engine {
 namespace {
@@ -108,7 +108,7 @@ TEST(DeviceTest, SystemLanguageFollowsTheLocaleVariablesInPrecedence) {
 }
 
 TEST(DeviceTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
-    testing_prefs::TempFolder a, b;
+    testkit::TempFolder a, b;
     Device::Reset();
     Device::Init(a.Path());
     std::string id = Device::DeviceUniqueIdentifier();
@@ -123,7 +123,7 @@ TEST(DeviceTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
     EXPECT_NE(Device::DeviceUniqueIdentifier(), id);
 
     // A damaged id file is replaced by a good id.
-    testing_prefs::WriteBytes(b.Path() / "device_id", "not-an-id\n");
+    testkit::WriteBytes(b.Path() / "device_id", "not-an-id\n");
     Device::Init(b.Path());
     EXPECT_EQ(Device::DeviceUniqueIdentifier().size(), 32u);
     EXPECT_NE(Device::DeviceUniqueIdentifier(), "not-an-id");

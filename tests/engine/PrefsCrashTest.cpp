@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefs.h"
-#include "engine/PrefsTestFolder.h"
+#include "testkit/Process.h"
 
 namespace engine {
 namespace {
 
-using testing_prefs::TempFolder;
+using testkit::TempFolder;
 
 constexpr int kKeys = 40;
 

@@ -9,14 +9,14 @@
 
 #include "engine/DataDir.h"
 #include "engine/Prefs.h"
-#include "engine/PrefsTestFolder.h"
+#include "testkit/Process.h"
 
 namespace engine {
 namespace {
 
-using testing_prefs::ReadBytes;
-using testing_prefs::TempFolder;
-using testing_prefs::WriteBytes;
+using testkit::ReadBytes;
+using testkit::TempFolder;
+using testkit::WriteBytes;
 
 void MakeDatabase(const std::filesystem::path& file, const char* sql) {
     sqlite3* db = nullptr;

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
-#include "engine/PrefsTestFolder.h"
+#include "testkit/Process.h"
 
 namespace engine {
 namespace {
 
-using testing_prefs::TempFolder;
+using testkit::TempFolder;
 
 class PrefsTest : public ::testing::Test {
   protected:

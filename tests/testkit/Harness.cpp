@@ -10,18 +10,13 @@
 #include "engine/DeviceClock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "testkit/Process.h"
 
 namespace testkit {
 
 namespace {
 
 Harness* g_current = nullptr;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "starhold-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 void ResetEverything() {
     engine::Engine::Reset();
