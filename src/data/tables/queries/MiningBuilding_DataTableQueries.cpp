@@ -2,17 +2,14 @@
 
 #include <utility>
 
+#include "data/tables/queries/PassiveEntry.h"
 #include "framework/GameUtils.h"
 
 namespace DLL_Datatables {
 
 void AddUpgradeLevelData(const cMiningBuilding_DataTable& /*table*/, std::vector<cSkill_Passive>& passives,
                          int32_t passiveIdx, eEffectType eT, float value) {
-    cSkill_Passive entry;
-    entry.PassiveIDX = passiveIdx;
-    entry.EffectType = eT;
-    entry.Value = value;
-    passives.push_back(entry);
+    passives.push_back(MakePassive(passiveIdx, eT, value));
 }
 
 std::vector<cSkill_Passive> GetUpgradePassives(const cMiningBuilding_DataTable& table, eBuildingType eBType,

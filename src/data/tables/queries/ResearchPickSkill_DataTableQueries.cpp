@@ -1,14 +1,12 @@
 #include "data/tables/queries/ResearchPickSkill_DataTableQueries.h"
 
+#include "data/tables/queries/PassiveEntry.h"
+
 namespace DLL_Datatables {
 
 void AddUpgradeLevelData(const cResearchPickSkill_DataTable& /*table*/, std::vector<cSkill_Passive>& passives,
                          int32_t pickSkillIdx, eEffectType eT, float value) {
-    cSkill_Passive entry;
-    entry.PassiveIDX = pickSkillIdx;
-    entry.EffectType = eT;
-    entry.Value = value;
-    passives.push_back(entry);
+    passives.push_back(MakePassive(pickSkillIdx, eT, value));
 }
 
 std::vector<cSkill_Passive> GetUpgradePassives(const cResearchPickSkill_DataTable& table,
