@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 using namespace engine;
 

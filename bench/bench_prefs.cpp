@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Prefs.h"
+#include "engine/platform/Prefs.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/EnterLobbyData.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/save/SaveJson.h"
-#include "engine/DeviceClock.h"
-#include "engine/Engine.h"
-#include "engine/Prefs.h"
-#include "framework/GameManager.h"
+#include "engine/values/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Prefs.h"
+#include "framework/gamemanager/GameManager.h"
 
 namespace {
 

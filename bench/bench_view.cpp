@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Device.h"
-#include "engine/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/core/Engine.h"
 #include "ui/Ui.h"
 #include "view/Canvas.h"
 #include "view/FrameScene.h"

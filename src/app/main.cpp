@@ -14,17 +14,17 @@
 
 #include <fmt/format.h>
 
-#include "engine/DataDir.h"
-#include "engine/Debug.h"
-#include "engine/Device.h"
-#include "engine/DeviceClock.h"
-#include "engine/Engine.h"
-#include "engine/Frame.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "framework/AppOptions.h"
-#include "framework/StarholdBoot.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Device.h"
+#include "engine/values/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Prefs.h"
+#include "engine/values/Random.h"
+#include "engine/core/Time.h"
+#include "framework/startup/AppOptions.h"
+#include "framework/startup/StarholdBoot.h"
 #include "view/Canvas.h"
 #include "view/Window.h"
 

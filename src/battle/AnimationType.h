@@ -1,7 +1,7 @@
 #pragma once
 // Clip kinds of characters and enemies; a value's name is its clip name (with the exceptions the
 // character and enemy code apply), and a key kind of CountDownTimer.
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 #define AnimationType_LIST(X)                                                                        \
     X(Battle_Idle, 0) X(Attack, 1) X(Run, 2) X(Idle, 3) X(Die, 4) X(CheerUp, 5) X(Spawn, 6) X(Skill, 7) \

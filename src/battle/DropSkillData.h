@@ -5,8 +5,8 @@
 
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cDropSkill_DataTable.h"
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cDropSkill_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 class DropSkillData {
   public:

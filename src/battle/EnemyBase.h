@@ -1,5 +1,5 @@
 #pragma once
 // One enemy of a battle.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 class EnemyBase : public engine::Component {};

@@ -8,7 +8,7 @@
 #include "battle/MainStageContext.h"
 #include "data/save/ChapterBasicInfo.h"
 #include "data/save/SaveFields.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 #include "forces/TowerInfo.h"
 
 class AbilityBaseInfo;

@@ -2,7 +2,7 @@
 // The running battle's state: a per-battle singleton made on demand and destroyed with the battle scene.
 #include <cstdint>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 class IngameData : public engine::Component {
   public:

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/save/SaveFields.h"
-#include "data/tables/cMainStage_DataTable.h"
+#include "data/tables/containers/cMainStage_DataTable.h"
 
 class MainStageContext {
   public:

@@ -5,7 +5,7 @@
 #include "battle/LvInfo.h"
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 
 class AbilityBaseInfo;
 

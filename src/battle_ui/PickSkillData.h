@@ -6,8 +6,8 @@
 
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cPickSkill_DataTable.h"
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cPickSkill_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 class PickSkillData {
   public:

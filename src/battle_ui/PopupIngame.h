@@ -1,6 +1,6 @@
 #pragma once
 // The battle screen.
-#include "framework/PopupBase.h"
+#include "framework/popups/PopupBase.h"
 
 class PopupIngame : public PopupBase {
   public:

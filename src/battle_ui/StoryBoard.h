@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/tables/TableEnums.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #define eStoryBoardType_LIST(X) X(None, 0) X(Tutorial, 1)
 STARHOLD_ENUM(eStoryBoardType, eStoryBoardType_LIST)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/save/SaveFields.h"
-#include "data/tables/cMission_DataTable.h"
+#include "data/tables/containers/cMission_DataTable.h"
 
 class Achievement {
   public:

@@ -4,7 +4,7 @@
 
 #include "content/AttendanceDayInfo.h"
 #include "data/save/SaveFields.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 
 class AttendanceData {
   public:

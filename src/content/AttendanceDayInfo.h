@@ -1,7 +1,7 @@
 #pragma once
 // One attendance day: whether its reward was taken in the current cycle.
 #include "data/save/SaveFields.h"
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 #define AttendanceTakeState_LIST(X) X(DayLock, 0) X(Possible, 1) X(Take, 2)
 STARHOLD_ENUM(AttendanceTakeState, AttendanceTakeState_LIST)

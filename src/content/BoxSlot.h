@@ -4,8 +4,8 @@
 
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
-#include "engine/DateTime.h"
-#include "engine/Enum.h"
+#include "engine/values/DateTime.h"
+#include "engine/values/Enum.h"
 
 #define BoxActiveState_LIST(X) X(None, 0) X(Active, 1) X(Finish, 2)
 STARHOLD_ENUM(BoxActiveState, BoxActiveState_LIST)

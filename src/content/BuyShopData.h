@@ -5,7 +5,7 @@
 #include "content/ShopType.h"
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
-#include "engine/DateTime.h"
+#include "engine/values/DateTime.h"
 
 class BuyShopData {
   public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/DeviceClock.h"
+#include "engine/values/DeviceClock.h"
 
 void BuyShopData::Set(int32_t sIdx, eBuyType bT, DLL_Datatables::eActiveFunctionType aT) {
     shopIdx = sIdx;

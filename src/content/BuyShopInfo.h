@@ -5,7 +5,7 @@
 
 #include "content/BuyShopData.h"
 #include "data/save/SaveFields.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 
 class BuyShopInfo {
   public:

@@ -4,7 +4,7 @@
 
 #include "content/DrawLevel.h"
 #include "data/save/SaveFields.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 
 class DrawLevelInfo {
   public:

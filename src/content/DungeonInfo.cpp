@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/ApplicationData.h"
-#include "framework/GameStarter.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/startup/GameStarter.h"
 
 using DLL_Datatables::eDungeonGroupType;
 

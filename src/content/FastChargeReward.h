@@ -2,7 +2,7 @@
 // The instant idle rewards that may still be paid with stamina today.
 #include <cstdint>
 
-#include "data/GameConst.h"
+#include "data/constants/GameConst.h"
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Mission_DataTableQueries.h"
-#include "engine/Debug.h"
-#include "framework/GameManager.h"
+#include "engine/platform/Debug.h"
+#include "framework/gamemanager/GameManager.h"
 
 using DLL_Datatables::eUserActionType;
 

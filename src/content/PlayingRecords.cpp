@@ -4,7 +4,7 @@
 
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Mission_DataTableQueries.h"
-#include "framework/GameManager.h"
+#include "framework/gamemanager/GameManager.h"
 
 using DLL_Datatables::eUserActionType;
 

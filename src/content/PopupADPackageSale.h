@@ -2,7 +2,7 @@
 // The second no-ads package offer.
 #include <cstdint>
 
-#include "framework/PopupBase.h"
+#include "framework/popups/PopupBase.h"
 
 class PopupADPackageSale : public PopupBase {
   public:

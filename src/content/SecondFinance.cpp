@@ -4,9 +4,9 @@
 
 #include "data/save/SaveDates.h"
 #include "data/tables/TableManager.h"
-#include "engine/DeviceClock.h"
-#include "framework/GameManager.h"
-#include "framework/UpdateRewardData.h"
+#include "engine/values/DeviceClock.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/gamemanager/UpdateRewardData.h"
 
 using DLL_Datatables::eFinanceResetType;
 

@@ -4,8 +4,8 @@
 
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
-#include "data/tables/cSecondFinance_DataTable.h"
-#include "engine/DateTime.h"
+#include "data/tables/containers/cSecondFinance_DataTable.h"
+#include "engine/values/DateTime.h"
 
 class SecondFinanceInfo {
   public:

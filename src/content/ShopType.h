@@ -1,6 +1,6 @@
 #pragma once
 // The groups of purchase records and how long a record counts.
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 #define ShopType_LIST(X) \
     X(None, 0) X(Dia, 1) X(NormalCashPackage, 2) X(Stamina, 3) X(Dollar, 4) X(SpacePass, 5)

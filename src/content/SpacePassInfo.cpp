@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/TableManager.h"
-#include "framework/GameManager.h"
+#include "framework/gamemanager/GameManager.h"
 
 using DLL_Datatables::eSpacePassType;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/GameConst.h"
+#include "data/constants/GameConst.h"
 #include "data/save/SaveDates.h"
-#include "engine/DeviceClock.h"
-#include "framework/GameManager.h"
-#include "framework/UpdateRewardData.h"
+#include "engine/values/DeviceClock.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/gamemanager/UpdateRewardData.h"
 
 namespace {
 constexpr int32_t kMax = DLL_Datatables::GameConst::Max_Stamina_Value;

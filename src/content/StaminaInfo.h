@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/save/SaveFields.h"
-#include "engine/DateTime.h"
+#include "engine/values/DateTime.h"
 
 class StaminaInfo {
   public:

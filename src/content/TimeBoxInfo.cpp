@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/GameConst.h"
+#include "data/constants/GameConst.h"
 #include "data/tables/TableManager.h"
-#include "engine/DeviceClock.h"
-#include "framework/GameManager.h"
+#include "engine/values/DeviceClock.h"
+#include "framework/gamemanager/GameManager.h"
 
 void TimeBoxInfo::InitSlot() {
     while (static_cast<int32_t>(slots.size()) < DLL_Datatables::GameConst::BoxSlotCount) {

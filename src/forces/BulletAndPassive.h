@@ -4,7 +4,7 @@
 
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 class BulletAndPassive {
   public:

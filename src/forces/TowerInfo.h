@@ -7,8 +7,8 @@
 #include "battle_ui/PickSkillInfo.h"
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cPickSkill_DataTable.h"
-#include "engine/DotNetMap.h"
+#include "data/tables/containers/cPickSkill_DataTable.h"
+#include "engine/values/DotNetMap.h"
 #include "forces/BulletAndPassive.h"
 
 class TowerInfo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameConst.h"
+#include "data/constants/GameConst.h"
 
 void CostumeItemOption::ApplyItemOption() {
     dicOptions.Clear();

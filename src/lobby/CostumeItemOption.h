@@ -5,8 +5,8 @@
 
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cCostume_DataTable.h"
-#include "engine/DotNetMap.h"
+#include "data/tables/containers/cCostume_DataTable.h"
+#include "engine/values/DotNetMap.h"
 
 class CostumeItemOption {
   public:

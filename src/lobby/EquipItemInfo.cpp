@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/TableManager.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 using namespace DLL_Datatables;
 

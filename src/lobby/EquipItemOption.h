@@ -4,8 +4,8 @@
 
 #include "data/save/RowRef.h"
 #include "data/save/SaveFields.h"
-#include "data/tables/cEquipment_DataTable.h"
-#include "engine/DotNetMap.h"
+#include "data/tables/containers/cEquipment_DataTable.h"
+#include "engine/values/DotNetMap.h"
 
 class EquipItemOption {
   public:

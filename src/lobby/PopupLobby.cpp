@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Debug.h"
-#include "framework/GameManager.h"
+#include "engine/platform/Debug.h"
+#include "framework/gamemanager/GameManager.h"
 #include "ui/Widget.h"
 
 void PopupLobby::Init() {

@@ -3,7 +3,7 @@
 // pages' contents come with the lobby's own features; this is the frame they live in.
 #include <array>
 
-#include "framework/PopupBase.h"
+#include "framework/popups/PopupBase.h"
 #include "lobby/LobbyUIState.h"
 #include "ui/Controls.h"
 

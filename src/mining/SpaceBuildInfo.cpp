@@ -4,7 +4,7 @@
 
 #include "data/save/SaveDates.h"
 #include "data/tables/TableManager.h"
-#include "engine/DeviceClock.h"
+#include "engine/values/DeviceClock.h"
 
 using namespace DLL_Datatables;
 

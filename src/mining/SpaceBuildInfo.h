@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "data/GameConst.h"
+#include "data/constants/GameConst.h"
 #include "data/save/SaveFields.h"
-#include "engine/DateTime.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DateTime.h"
+#include "engine/values/DotNetMap.h"
 #include "mining/BuildingInfo.h"
 #include "mining/RobotInfo.h"
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/DeviceClock.h"
-#include "engine/Engine.h"
+#include "engine/values/DeviceClock.h"
+#include "engine/core/Engine.h"
 #include "sdk/SdkFiles.h"
 
 namespace sdk {

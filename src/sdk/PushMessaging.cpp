@@ -1,9 +1,9 @@
 #include "sdk/PushMessaging.h"
 
-#include "engine/Engine.h"
-#include "engine/Format.h"
-#include "engine/Frame.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/values/Format.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 
 namespace sdk {
 

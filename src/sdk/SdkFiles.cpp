@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/DataDir.h"
-#include "engine/Debug.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Debug.h"
 
 namespace sdk {
 

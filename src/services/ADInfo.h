@@ -4,7 +4,7 @@
 
 #include "data/save/SaveFields.h"
 #include "data/tables/TableEnums.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 #include "services/ADcount.h"
 
 class ADInfo {

@@ -1,7 +1,7 @@
 #include "services/NuvAdvertisement.h"
 
 #include "data/localization/NuvLocalization.h"
-#include "framework/PopupAlarm.h"
+#include "framework/popups/PopupAlarm.h"
 
 void NuvAdvertisement::SetTestMode() {
     if (isInitialized) {

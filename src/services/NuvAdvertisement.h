@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/tables/TableEnums.h"
-#include "framework/SingletonManager.h"
+#include "framework/gamemanager/SingletonManager.h"
 
 class NuvAdvertisement : public SingletonManager<NuvAdvertisement> {
   public:

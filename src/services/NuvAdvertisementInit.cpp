@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
-#include "framework/GameManager.h"
+#include "engine/platform/Debug.h"
+#include "framework/gamemanager/GameManager.h"
 #include "sdk/Ads.h"
 #include "services/NuvAdvertisement.h"
 

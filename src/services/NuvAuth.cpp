@@ -1,10 +1,10 @@
 #include "services/NuvAuth.h"
 
 #include "data/localization/NuvLocalization.h"
-#include "engine/Prefs.h"
-#include "framework/ApplicationData.h"
-#include "framework/GameManager.h"
-#include "framework/PopupAlarm.h"
+#include "engine/platform/Prefs.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/popups/PopupAlarm.h"
 #include "services/SavedGameMetadata.h"
 
 void NuvAuth::SaveData(const std::string& fileName) {

@@ -3,7 +3,7 @@
 // to the games service, so the cloud operations only log.
 #include <string>
 
-#include "framework/SingletonManager.h"
+#include "framework/gamemanager/SingletonManager.h"
 #include "services/eSavedGameStatus.h"
 
 class NuvAuth : public SingletonManager<NuvAuth> {

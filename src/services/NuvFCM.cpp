@@ -1,8 +1,8 @@
 #include "services/NuvFCM.h"
 
 #include "data/localization/NuvLocalization.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
 #include "sdk/LocalNotifications.h"
 #include "sdk/PushMessaging.h"
 

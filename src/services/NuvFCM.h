@@ -2,8 +2,8 @@
 // The push-messaging wrapper; local notifications go through it too.
 #include <string>
 
-#include "engine/Engine.h"
-#include "framework/SingletonManager.h"
+#include "engine/core/Engine.h"
+#include "framework/gamemanager/SingletonManager.h"
 
 class NuvFCM : public SingletonManager<NuvFCM> {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Sign-in errors carried by the sign-in error hook; 4, 7, 8 and 9 are never raised.
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 #define eNuvErrorMsg_LIST(X)                                                                                 \
     X(GoogleDependencyStatusError, 1)                                                                        \

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "ui/Layout.h"
 
 namespace engine::ui {

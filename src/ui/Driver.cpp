@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/Frame.h"
-#include "engine/Input.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Input.h"
 #include "ui/Controls.h"
 #include "ui/EventSystem.h"
 #include "ui/Widget.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Enum.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/values/Enum.h"
+#include "engine/core/GameObject.h"
+#include "engine/values/Math.h"
 
 namespace engine::ui {
 

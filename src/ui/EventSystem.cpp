@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/Engine.h"
-#include "engine/Frame.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "ui/Driver.h"
 
 namespace engine::ui {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/platform/Input.h"
+#include "engine/values/Math.h"
 #include "ui/Widget.h"
 
 namespace engine::ui {

@@ -5,7 +5,7 @@
 // under a target and reports when the group is done. The typewriter types a label's text.
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "ui/Handler.h"
 #include "ui/Widget.h"
 

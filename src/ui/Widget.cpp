@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Device.h"
-#include "engine/Resources.h"
+#include "engine/platform/Device.h"
+#include "engine/core/Resources.h"
 #include "ui/EventSystem.h"
 
 namespace engine::ui {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Enum.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/values/Enum.h"
+#include "engine/core/GameObject.h"
+#include "engine/values/Math.h"
 #include "ui/Markup.h"
 
 namespace engine::ui {

@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "view/Painter.h"
 
 namespace engine::view {

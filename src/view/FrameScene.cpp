@@ -4,11 +4,11 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/Camera.h"
-#include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
+#include "engine/render/Camera.h"
+#include "engine/platform/Device.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "ui/Widget.h"
 
 namespace engine::view {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/values/Math.h"
 #include "ui/EventSystem.h"
 
 namespace engine {

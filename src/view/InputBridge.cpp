@@ -1,7 +1,7 @@
 #include "view/InputBridge.h"
 
-#include "engine/Device.h"
-#include "engine/Frame.h"
+#include "engine/platform/Device.h"
+#include "engine/core/Frame.h"
 
 namespace engine::view {
 

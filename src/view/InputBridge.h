@@ -2,8 +2,8 @@
 // Turns a desktop's mouse, keys and window changes into the engine's input: the left button's press,
 // drag and release become one finger's touches, Escape is the back key, focus and minimising become
 // app events. Window points (top-left origin) become screen pixels (bottom-left origin).
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/platform/Input.h"
+#include "engine/values/Math.h"
 
 namespace engine::view {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/values/Math.h"
 
 namespace engine::view {
 

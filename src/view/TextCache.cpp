@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 #ifndef STARHOLD_FONT_DIR
 #define STARHOLD_FONT_DIR "/usr/share/fonts/truetype/dejavu"

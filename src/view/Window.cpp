@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/Device.h"
-#include "engine/Frame.h"
+#include "engine/platform/Device.h"
+#include "engine/core/Frame.h"
 #include "view/FrameScene.h"
 #include "view/InputBridge.h"
 #include "view/Painter.h"

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Prefs.h"
+#include "engine/platform/Prefs.h"
 #include "testkit/Process.h"
 
 namespace {

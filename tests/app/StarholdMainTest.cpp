@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Prefs.h"
+#include "engine/platform/Prefs.h"
 #include "testkit/Process.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // count as a clock turned back.
 #include <functional>
 
-#include "SaveTestFixture.h"
+#include "testkit/save/SaveTestFixture.h"
 
 namespace {
 

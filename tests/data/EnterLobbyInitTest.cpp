@@ -1,6 +1,6 @@
 // The set-up steps of the regenerating records that every load runs: what regenerated while the game
 // was closed is granted, and a daily reset only raises what is below its maximum.
-#include "SaveTestFixture.h"
+#include "testkit/save/SaveTestFixture.h"
 
 namespace {
 

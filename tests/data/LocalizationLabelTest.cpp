@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/localization/NuvLocalize.h"
+#include "data/ui/NuvLocalize.h"
 #include "testkit/ui/UiFixture.h"
 
 using DLL_Datatables::eLanguageType;

@@ -2,7 +2,7 @@
 // tests/golden/save/new_player.json (STARHOLD_UPDATE_GOLDEN=1 rewrites the file).
 #include <cstdlib>
 
-#include "SaveTestFixture.h"
+#include "testkit/save/SaveTestFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "content/StaminaInfo.h"
 #include "data/save/PlayerInfo.h"
 #include "data/save/SaveJson.h"
-#include "engine/DeviceClock.h"
+#include "engine/values/DeviceClock.h"
 #include "services/ADInfo.h"
 
 namespace {

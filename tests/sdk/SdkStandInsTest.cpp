@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Format.h"
+#include "engine/values/Format.h"
 #include "sdk/Ads.h"
 #include "sdk/Analytics.h"
 #include "sdk/LocalNotifications.h"

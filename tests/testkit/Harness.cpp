@@ -4,12 +4,12 @@
 #include <string>
 #include <system_error>
 
-#include "engine/DataDir.h"
-#include "engine/Debug.h"
-#include "engine/Device.h"
-#include "engine/DeviceClock.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Device.h"
+#include "engine/values/DeviceClock.h"
+#include "engine/platform/Prefs.h"
+#include "engine/values/Random.h"
 #include "testkit/Process.h"
 
 namespace testkit {

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/DateTime.h"
-#include "engine/Engine.h"
+#include "engine/values/DateTime.h"
+#include "engine/core/Engine.h"
 
 namespace testkit {
 

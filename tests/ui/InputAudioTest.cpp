@@ -2,9 +2,9 @@
 // state in real time.
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Input.h"
-#include "engine/Resources.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Input.h"
+#include "engine/core/Resources.h"
 #include "testkit/ui/UiFixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The root's rescaling, anchors, tables and render queues.
 #include <gtest/gtest.h>
 
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "testkit/ui/UiFixture.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "ui/Ui.h"
 
 using namespace engine;

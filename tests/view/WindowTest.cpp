@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "testkit/ui/UiFixture.h"
 #include "ui/Ui.h"
 #include "view/Window.h"

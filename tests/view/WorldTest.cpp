@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "ui/Ui.h"
 
 using namespace engine;

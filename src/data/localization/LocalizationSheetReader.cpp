@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace localization {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/localization/LocalizationSheetReader.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 using DLL_Datatables::eLanguageType;
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/tables/TableEnums.h"
-#include "data/tables/cGameOption_DataTable.h"
-#include "engine/DotNetMap.h"
-#include "engine/Format.h"
+#include "data/tables/containers/cGameOption_DataTable.h"
+#include "engine/values/DotNetMap.h"
+#include "engine/values/Format.h"
 
 // One sheet's texts in one language; the row key is the position in TextList.
 class cLocalData {

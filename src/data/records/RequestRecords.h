@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 #define LobbyProtocolType_LIST(X) \
     X(ErrorResponse, 1) X(ReqEnterLobby, 10) X(ResEnterLobby, 11) X(ReqLevelUp, 12) X(ResLevelUp, 13)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/save/SaveFields.h"
-#include "engine/DotNetMap.h"
+#include "engine/values/DotNetMap.h"
 
 class ChapterBasicInfo {
   public:

@@ -21,9 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/DateTime.h"
-#include "engine/DotNetMap.h"
-#include "engine/Enum.h"
+#include "engine/values/DateTime.h"
+#include "engine/values/DotNetMap.h"
+#include "engine/values/Enum.h"
 
 namespace SaveJson {
 

@@ -1,7 +1,7 @@
 #include "data/save/PlayerInfo.h"
 #include "data/save/TimeInfo.h"
-#include "engine/DeviceClock.h"
-#include "framework/GameStarter.h"
+#include "engine/values/DeviceClock.h"
+#include "framework/startup/GameStarter.h"
 
 void PlayerInfo::Set(const std::string& token) {
     firbaseToken = token;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/save/SaveFields.h"
-#include "engine/DateTime.h"
+#include "engine/values/DateTime.h"
 
 class TimeInfo {
   public:

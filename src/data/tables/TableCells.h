@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 namespace starhold::tables {
 

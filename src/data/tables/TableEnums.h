@@ -1,6 +1,6 @@
 #pragma once
 // The enums that table columns use, with their value names and numbers.
-#include "engine/Enum.h"
+#include "engine/values/Enum.h"
 
 namespace DLL_Datatables {
 

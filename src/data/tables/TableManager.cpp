@@ -1,7 +1,7 @@
 #include "data/tables/TableManager.h"
 
 #include "data/tables/TableSheets.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace {
 

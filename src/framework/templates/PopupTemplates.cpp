@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "data/localization/NuvLocalize.h"
-#include "engine/Engine.h"
-#include "framework/Icon_ETC.h"
-#include "framework/PopupAlarm.h"
-#include "framework/PopupCommon.h"
-#include "framework/PopupPauseLoading.h"
-#include "framework/PopupReview.h"
-#include "framework/PopupSetting.h"
-#include "framework/PopupShowReward.h"
-#include "framework/PopupSystemCheck.h"
+#include "data/ui/NuvLocalize.h"
+#include "engine/core/Engine.h"
+#include "framework/popups/Icon_ETC.h"
+#include "framework/popups/PopupAlarm.h"
+#include "framework/popups/PopupCommon.h"
+#include "framework/popups/PopupPauseLoading.h"
+#include "framework/popups/PopupReview.h"
+#include "framework/popups/PopupSetting.h"
+#include "framework/popups/PopupShowReward.h"
+#include "framework/popups/PopupSystemCheck.h"
 #include "ui/Ui.h"
 
 namespace {

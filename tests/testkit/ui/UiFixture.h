@@ -3,7 +3,7 @@
 // design width of 1080, so one UI unit is one pixel and the screen centre is UI point (0, 0).
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "testkit/Harness.h"
 #include "ui/Ui.h"
 

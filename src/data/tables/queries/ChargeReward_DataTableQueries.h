@@ -2,7 +2,7 @@
 // Queries of the idle-reward table.
 #include <cstdint>
 
-#include "data/tables/cChargeReward_DataTable.h"
+#include "data/tables/containers/cChargeReward_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -1,7 +1,7 @@
 #include "data/tables/queries/Draw_DataTableQueries.h"
 
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
 
 namespace DLL_Datatables {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/tables/cDraw_DataTable.h"
+#include "data/tables/containers/cDraw_DataTable.h"
 #include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {

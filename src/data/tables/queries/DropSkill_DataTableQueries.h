@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "data/tables/cDropSkill_DataTable.h"
+#include "data/tables/containers/cDropSkill_DataTable.h"
 #include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {

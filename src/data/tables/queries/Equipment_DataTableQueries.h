@@ -2,8 +2,8 @@
 // Queries of the equipment and costume tables: how far owned copies raise an item.
 #include <cstdint>
 
-#include "data/tables/cCostume_DataTable.h"
-#include "data/tables/cEquipment_DataTable.h"
+#include "data/tables/containers/cCostume_DataTable.h"
+#include "data/tables/containers/cEquipment_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Queries of the item table.
-#include "data/tables/cItem_DataTable.h"
+#include "data/tables/containers/cItem_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/tables/queries/PassiveEntry.h"
-#include "framework/GameUtils.h"
+#include "data/tables/queries/PassiveEntry.h"
 
 namespace DLL_Datatables {
 
@@ -23,7 +23,7 @@ std::vector<cSkill_Passive> GetUpgradePassives(const cMiningBuilding_DataTable& 
                                                        {row.EffectType4, row.value4}};
         for (int32_t i = 0; i < 4; ++i)
             if (pairs[i].second != 0.0f)
-                AddUpgradeLevelData(table, passives, GameUtils::buildPassiveIdx + i, pairs[i].first,
+                AddUpgradeLevelData(table, passives, kBuildPassiveIdx + i, pairs[i].first,
                                     pairs[i].second);
         break;
     }

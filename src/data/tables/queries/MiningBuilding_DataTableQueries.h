@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/tables/cMiningBuilding_DataTable.h"
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cMiningBuilding_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 namespace DLL_Datatables {
 
 // New effect entries of the building at that level, from its first Building_Ability row: one per
-// non-zero value1 to value4, in pair order, PassiveIDX = GameUtils::buildPassiveIdx + pair number - 1. Empty
+// non-zero value1 to value4, in pair order, PassiveIDX = kBuildPassiveIdx + pair number - 1. Empty
 // when no row matches.
 std::vector<cSkill_Passive> GetUpgradePassives(const cMiningBuilding_DataTable& table, eBuildingType eBType,
                                                int32_t lv);

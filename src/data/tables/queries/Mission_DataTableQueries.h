@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/tables/cMission_DataTable.h"
+#include "data/tables/containers/cMission_DataTable.h"
 
 namespace DLL_Datatables {
 

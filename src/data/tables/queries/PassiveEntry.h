@@ -3,9 +3,13 @@
 // passive rows of the skill table.
 #include <cstdint>
 
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 namespace DLL_Datatables {
+
+// Base of the PassiveIDX of the mining buildings' upgrade passives (+0 to +3), kept clear of the
+// skill table's own keys.
+inline constexpr int32_t kBuildPassiveIdx = 100000000;
 
 inline cSkill_Passive MakePassive(int32_t passiveIdx, eEffectType effectType, float value) {
     cSkill_Passive entry;

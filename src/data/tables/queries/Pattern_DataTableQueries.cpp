@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Format.h"
-#include "engine/Random.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
+#include "engine/values/Random.h"
 
 namespace DLL_Datatables {
 

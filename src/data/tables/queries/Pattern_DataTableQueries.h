@@ -2,7 +2,7 @@
 // Queries of the pattern table.
 #include <cstdint>
 
-#include "data/tables/cPattern_DataTable.h"
+#include "data/tables/containers/cPattern_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
 
 namespace DLL_Datatables {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/tables/cPickSkill_DataTable.h"
+#include "data/tables/containers/cPickSkill_DataTable.h"
 #include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/tables/cResearchPickSkill_DataTable.h"
-#include "data/tables/cSkill_DataTable.h"
+#include "data/tables/containers/cResearchPickSkill_DataTable.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -1,8 +1,8 @@
 #include "data/tables/queries/Reward_DataTableQueries.h"
 
-#include "engine/Debug.h"
-#include "engine/Format.h"
-#include "framework/GameUtils.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
+#include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {
 
@@ -47,7 +47,7 @@ std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& t
 }
 
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx) {
-    return ChooseRandomReward(table, randIdx, [] { return GameUtils::GetRandomChance(); });
+    return ChooseRandomReward(table, randIdx, [] { return RandomChance(); });
 }
 
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx,

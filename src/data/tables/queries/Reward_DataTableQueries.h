@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/tables/cReward_DataTable.h"
+#include "data/tables/containers/cReward_DataTable.h"
 #include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {
@@ -30,7 +30,7 @@ std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& t
 std::optional<cRandomFixReward> ChooseRandomFixReward(const cReward_DataTable& table,
                                                       int32_t randomFixRewardIDX, int32_t amount, float draw);
 
-// The RandomReward rows of the key that pass their Chance (a fresh GameUtils::GetRandomChance draw per
+// The RandomReward rows of the key that pass their Chance (a fresh RandomChance draw per
 // row, kept when at most the Chance); the table's own rows, in sheet order.
 std::vector<const cRandomReward*> ChooseRandomReward(const cReward_DataTable& table, int32_t randIdx);
 // The same with the percent draws taken from `chance`, one call per row of the key.

@@ -2,8 +2,8 @@
 
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Reward_DataTableQueries.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
 
 namespace DLL_Datatables {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/tables/cReward_DataTable.h"
-#include "data/tables/cRobot_DataTable.h"
+#include "data/tables/containers/cReward_DataTable.h"
+#include "data/tables/containers/cRobot_DataTable.h"
 #include "data/tables/queries/WeightedPick.h"
 
 namespace DLL_Datatables {

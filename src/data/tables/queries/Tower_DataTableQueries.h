@@ -2,7 +2,7 @@
 // Queries of the tower (ability) table, over the lookups the preparation step builds.
 #include <cstdint>
 
-#include "data/tables/cTower_DataTable.h"
+#include "data/tables/containers/cTower_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -2,7 +2,7 @@
 // Queries of the tutorial table, over the step lookup the preparation step builds.
 #include <vector>
 
-#include "data/tables/cTutorial_DataTable.h"
+#include "data/tables/containers/cTutorial_DataTable.h"
 
 namespace DLL_Datatables {
 

@@ -7,9 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/values/Random.h"
 
 namespace DLL_Datatables {
+
+// A percent chance: uniform over 0 .. 100, both ends included, from the gameplay stream.
+inline float RandomChance() { return engine::Random::Gameplay().Range(0.0f, 100.0f); }
 
 // The float32 total of the weights, summed in candidate order (the order the walk uses).
 float WeightedTotal(std::span<const float> weights);

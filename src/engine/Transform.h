@@ -1,3 +1,0 @@
-#pragma once
-// Transform lives beside Component (Component.h) so the object headers can be included in any order.
-#include "engine/Component.h"

@@ -1,0 +1,199 @@
+#include "engine/animation/Animation.h"
+
+#include <algorithm>
+
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+
+// Players in creation order; a destroyed one leaves a gap until the next frame's pass.
+struct Players {
+    std::vector<Animated*> list;
+    bool gaps = false;
+    bool installed = false;
+
+    void Install() {
+        if (installed) return;
+        installed = true;
+        Frame::AddPhaseHandler(FramePhase::UiStep, [this] { Run(); });
+    }
+    void Run() {
+        if (gaps) {
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            gaps = false;
+        }
+        const float dt = Time::deltaTime();
+        if (dt == 0.0f) return;
+        // Players made during this pass start next frame.
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            Animated* a = list[i];
+            if (a && !a->IsDestroyed() && a->isActiveAndEnabled()) a->Advance(dt);
+        }
+    }
+};
+
+Players& ThePlayers() {
+    static Players players;
+    return players;
+}
+
+}  // namespace
+
+Animated::Animated() {
+    ThePlayers().Install();
+    ThePlayers().list.push_back(this);
+}
+
+Animated::Animated(const Animated& other) : Component(other) {
+    ThePlayers().Install();
+    ThePlayers().list.push_back(this);
+}
+
+Animated::~Animated() {
+    Players& p = ThePlayers();
+    auto it = std::find(p.list.begin(), p.list.end(), this);
+    if (it != p.list.end()) {
+        *it = nullptr;
+        p.gaps = true;
+    }
+}
+
+}  // namespace detail
+
+WrapMode AnimationState::EffectiveWrapMode() const {
+    if (wrapMode != WrapMode::Default) return wrapMode;
+    return clip_ ? clip_->wrapMode : WrapMode::Default;
+}
+
+Animation::Animation(const Animation& other)
+    : Animated(other),
+      playAutomatically(other.playAutomatically),
+      wrapMode(other.wrapMode),
+      clip_(other.clip_) {
+    states_.reserve(other.states_.size());
+    for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
+}
+
+void Animation::AddClip(ClipPtr clip, std::string name) {
+    if (!clip) return;
+    if (name.empty()) name = clip->name;
+    auto state = std::make_unique<AnimationState>(name, std::move(clip));
+    state->wrapMode = wrapMode;
+    for (auto& s : states_) {
+        if (s->name() == name) {
+            s = std::move(state);
+            return;
+        }
+    }
+    states_.push_back(std::move(state));
+}
+
+void Animation::RemoveClip(std::string_view name) {
+    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->name() == name; });
+}
+
+void Animation::RemoveClip(const ClipPtr& clip) {
+    if (!clip) return;
+    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->clip() == clip; });
+}
+
+ClipPtr Animation::GetClip(std::string_view name) const {
+    AnimationState* s = GetState(name);
+    return s ? s->clip() : nullptr;
+}
+
+AnimationState* Animation::GetState(std::string_view name) const {
+    for (const auto& s : states_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+AnimationState* Animation::StateAt(int index) const {
+    if (index < 0 || index >= GetClipCount()) return nullptr;
+    return states_[static_cast<size_t>(index)].get();
+}
+
+bool Animation::Play() {
+    if (!clip_) return false;
+    for (const auto& s : states_)
+        if (s->clip() == clip_) return Play(s->name());
+    return Play(clip_->name);
+}
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* target = GetState(name);
+    if (!target) return false;
+    for (auto& s : states_)
+        if (s.get() != target && s->enabled) Halt(*s);
+    target->enabled = true;
+    return true;
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    (void)fadeLength;
+    return Play(name);
+}
+
+void Animation::Stop() {
+    for (auto& s : states_) Halt(*s);
+}
+
+void Animation::Stop(std::string_view name) {
+    if (AnimationState* s = GetState(name)) Halt(*s);
+}
+
+void Animation::Rewind() {
+    for (auto& s : states_) s->time = 0.0f;
+}
+
+void Animation::Rewind(std::string_view name) {
+    if (AnimationState* s = GetState(name)) s->time = 0.0f;
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    AnimationState* s = GetState(name);
+    return s && s->enabled;
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+}
+
+void Animation::Sample() {
+    for (auto& s : states_) {
+        if (!s->enabled) continue;
+        const ClipTime ct = WrapClipTime(s->time, s->length(), s->speed, s->EffectiveWrapMode());
+        Pose(*s, ct.poseTime);
+    }
+}
+
+void Animation::OnEnable() {
+    if (playAutomatically && clip_) Play();
+}
+
+void Animation::Advance(float dt) {
+    // By index: posing cannot add or remove states, but stay safe against a clip list that changes.
+    for (size_t i = 0; i < states_.size(); ++i) {
+        AnimationState& s = *states_[i];
+        if (!s.enabled) continue;
+        s.time += dt * s.speed;
+        const ClipTime ct = WrapClipTime(s.time, s.length(), s.speed, s.EffectiveWrapMode());
+        Pose(s, ct.poseTime);
+        if (ct.finished) Halt(s);
+    }
+}
+
+void Animation::Pose(AnimationState& state, float clipTime) {
+    state.sampledTime_ = clipTime;
+    if (state.clip() && !state.clip()->curves.empty() && transform())
+        state.clip()->SampleOn(*transform(), clipTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+using detail::World;
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    World::SetParent(this, parent, worldPositionStays);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_ && !t->parent_->gameObject()->isHolder_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+namespace {
+
+// Roots are siblings of the other roots of their scene.
+std::vector<GameObject*> SceneRoots(const GameObject* of) {
+    std::vector<GameObject*> out;
+    int scene = World::SceneOf(of);
+    for (GameObject* r : World::roots)
+        if (World::SceneOf(r) == scene) out.push_back(r);
+    return out;
+}
+
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int>(it - parent_->children_.begin());
+    }
+    auto peers = SceneRoots(gameObject());
+    auto it = std::find(peers.begin(), peers.end(), gameObject());
+    return it == peers.end() ? 0 : static_cast<int>(it - peers.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_) {
+        auto& list = parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        index = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + index, this);
+        return;
+    }
+    GameObject* self = gameObject();
+    auto peers = SceneRoots(self);
+    peers.erase(std::remove(peers.begin(), peers.end(), self), peers.end());
+    index = std::clamp(index, 0, static_cast<int>(peers.size()));
+    auto& roots = World::roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
+    auto at = index < static_cast<int>(peers.size())
+                  ? std::find(roots.begin(), roots.end(), peers[static_cast<size_t>(index)])
+                  : roots.end();
+    roots.insert(at, self);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Transform* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (Transform* child : at->children_)
+            if (child->gameObject()->name == part) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> kids = children_;
+    for (Transform* c : kids) c->SetParent(nullptr, true);
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    localRotation_ =
+        parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 d = target - position();
+    if (d.sqrMagnitude() == 0.0f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+    return TransformPoint(local) - TransformPoint(Vector3::zero());
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    return InverseTransformPoint(world) - InverseTransformPoint(Vector3::zero());
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    if (space == Space::Self)
+        SetPosition(position() + TransformDirection(delta));
+    else
+        SetPosition(position() + delta);
+}
+
+void Transform::Rotate(Vector3 eulerDeg, Space space) {
+    Quaternion q = Quaternion::Euler(eulerDeg);
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * q).normalized();
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angleDeg, Space space) {
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(angleDeg, axis)).normalized();
+    else
+        SetRotation(Quaternion::AngleAxis(angleDeg, axis) * rotation());
+}
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/physics/PhysicsGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics {
+
+namespace {
+
+float Clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+
+float SquaredDistanceToSegment(Vec3 p0, Vec3 d, Vec3 q) {
+    const float dd = Dot(d, d);
+    float t = 0;
+    if (dd > 0) t = Clamp01(Dot(q - p0, d) / dd);
+    const Vec3 e = p0 + d * t - q;
+    return Dot(e, e);
+}
+
+// The distance from a point moving along the segment to a box is convex in the segment parameter, so a
+// golden-section search finds its minimum; 40 rounds narrow [0, 1] below float resolution.
+bool SegmentTouchesBox(Vec3 p0, Vec3 d, const Shape& box, float r2) {
+    if (SquaredDistanceToBox(box, p0 + d) <= r2 || SquaredDistanceToBox(box, p0) <= r2) return true;
+    if (Dot(d, d) == 0) return false;
+    constexpr float kInv = 0.618034f;
+    float lo = 0, hi = 1;
+    float m1 = hi - (hi - lo) * kInv, m2 = lo + (hi - lo) * kInv;
+    float f1 = SquaredDistanceToBox(box, p0 + d * m1), f2 = SquaredDistanceToBox(box, p0 + d * m2);
+    for (int i = 0; i < 40; ++i) {
+        if (f1 <= r2 || f2 <= r2) return true;
+        if (f1 < f2) {
+            hi = m2;
+            m2 = m1;
+            f2 = f1;
+            m1 = hi - (hi - lo) * kInv;
+            f1 = SquaredDistanceToBox(box, p0 + d * m1);
+        } else {
+            lo = m1;
+            m1 = m2;
+            f1 = f2;
+            m2 = lo + (hi - lo) * kInv;
+            f2 = SquaredDistanceToBox(box, p0 + d * m2);
+        }
+    }
+    return f1 <= r2 || f2 <= r2;
+}
+
+float ProjectedRadius(const Shape& box, Vec3 axis) {
+    return std::fabs(Dot(box.axis[0], axis)) * box.half.x + std::fabs(Dot(box.axis[1], axis)) * box.half.y +
+           std::fabs(Dot(box.axis[2], axis)) * box.half.z;
+}
+
+// Separating axes over time: for each axis the times at which the projections overlap form an interval;
+// the boxes touch when the intervals of all fifteen axes share a moment of the step.
+bool SweptBoxes(const Shape& a, Vec3 rel, const Shape& b) {
+    const Vec3 start = a.centre - rel - b.centre;
+    float enter = 0, exit = 1;
+    auto axisTest = [&](Vec3 axis) {
+        const float len2 = Dot(axis, axis);
+        if (len2 < 1e-12f) return true;  // parallel edges: the face axes decide
+        const float reach = ProjectedRadius(a, axis) + ProjectedRadius(b, axis);
+        const float d0 = Dot(start, axis);
+        const float v = Dot(rel, axis);
+        if (std::fabs(v) < 1e-12f * std::sqrt(len2)) return std::fabs(d0) <= reach;
+        float t0 = (-reach - d0) / v, t1 = (reach - d0) / v;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        return enter <= exit;
+    };
+    for (const Vec3& ax : a.axis)
+        if (!axisTest(ax)) return false;
+    for (const Vec3& bx : b.axis)
+        if (!axisTest(bx)) return false;
+    for (const Vec3& ax : a.axis)
+        for (const Vec3& bx : b.axis)
+            if (!axisTest(Cross(ax, bx))) return false;
+    return true;
+}
+
+}  // namespace
+
+float SquaredDistanceToBox(const Shape& box, Vec3 p) {
+    const Vec3 d = p - box.centre;
+    const float h[3] = {box.half.x, box.half.y, box.half.z};
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float c = Dot(d, box.axis[i]);
+        const float excess = std::fabs(c) - h[i];
+        if (excess > 0) sum += excess * excess;
+    }
+    return sum;
+}
+
+bool SweptOverlap(const Shape& a, Vec3 motionA, const Shape& b, Vec3 motionB) {
+    const Vec3 rel = motionA - motionB;  // A's motion seen from B, with B held at its current pose
+    if (a.kind == Shape::Kind::Sphere && b.kind == Shape::Kind::Sphere) {
+        const float r = a.radius + b.radius;
+        return SquaredDistanceToSegment(a.centre - rel, rel, b.centre) <= r * r;
+    }
+    if (a.kind == Shape::Kind::Sphere) return SegmentTouchesBox(a.centre - rel, rel, b, a.radius * a.radius);
+    if (b.kind == Shape::Kind::Sphere) return SegmentTouchesBox(b.centre + rel, -rel, a, b.radius * b.radius);
+    return SweptBoxes(a, rel, b);
+}
+
+namespace {
+
+bool Finite(const Aabb& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+           std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+}
+
+// The k-th smallest of the values (which it reorders).
+float Nth(std::vector<float>& values, size_t k) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+    return values[k];
+}
+
+constexpr uint32_t kNoCell = ~0u;
+constexpr size_t kSamples = 64;
+constexpr double kCellsPerShape = 8.0;
+constexpr int kGridLife = 16;  // updates before the grid is chosen afresh
+
+}  // namespace
+
+int32_t BroadPhase::Cell(float coordinate, float origin, float limit, int32_t count) const {
+    // Clamping the coordinate first keeps the rounding error far below a cell, so two shapes less than
+    // `fit_` apart never land more than one cell apart.
+    const float c = std::clamp(coordinate, origin, limit);
+    const int32_t i = static_cast<int32_t>((c - origin) * inverseCell_);
+    return i < count ? i : count - 1;
+}
+
+void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
+    // One cell holding everything, unless the samples give a better grid.
+    axisU_ = &Vec3::x;
+    axisV_ = &Vec3::z;
+    originU_ = originV_ = limitU_ = limitV_ = 0;
+    inverseCell_ = 1.0f;
+    fit_ = INFINITY;
+    width_ = height_ = 1;
+
+    const size_t stride = count / kSamples + 1;
+    for (std::vector<float>& s : sample_) s.clear();
+    sizes_.clear();
+    for (size_t k = 0; k < count; k += stride) {
+        const Aabb& b = bounds[k];
+        if (!Finite(b)) continue;
+        sample_[0].push_back(b.min.x);
+        sample_[1].push_back(b.min.y);
+        sample_[2].push_back(b.min.z);
+    }
+    const size_t n = sample_[0].size();
+    if (n == 0) return;
+    // The window spans the bulk of the lower corners, extended by the share a spread the size of the
+    // bulk would leave outside, so a lone outlier does not stretch it.
+    const size_t lowIndex = n / 16, highIndex = n - 1 - n / 16;
+    float low[3], spread[3];
+    for (int a = 0; a < 3; ++a) {
+        const float hi = Nth(sample_[a], highIndex);
+        const float lo = Nth(sample_[a], lowIndex);
+        const float pad = (hi - lo) / 14.0f;
+        low[a] = lo - pad;
+        spread[a] = (hi + pad) - low[a];
+    }
+    int drop = 0;
+    for (int a = 1; a < 3; ++a)
+        if (spread[a] < spread[drop]) drop = a;
+    const int au = drop == 0 ? 1 : 0, av = drop == 2 ? 1 : 2;
+    float Vec3::*const axes[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
+    const float Vec3::*mu = axes[au];
+    const float Vec3::*mv = axes[av];
+
+    // The cell fits every sampled shape, or when a few are far wider than the rest, all but the widest
+    // sixteenth; with room for rounding.
+    for (size_t k = 0; k < count; k += stride) {
+        const Aabb& b = bounds[k];
+        if (Finite(b)) sizes_.push_back(std::max(b.max.*mu - b.min.*mu, b.max.*mv - b.min.*mv));
+    }
+    const float widestShape = *std::max_element(sizes_.begin(), sizes_.end());
+    const float median = Nth(sizes_, n / 2);
+    const float typical = widestShape <= 4.0f * median ? widestShape : Nth(sizes_, highIndex);
+    float cell = std::max({typical * (33.0f / 32.0f), std::max(spread[au], spread[av]) / 4096.0f, 1e-6f});
+    // A sparse scene gets wider cells rather than a grid much larger than its shapes.
+    const double cap = kCellsPerShape * static_cast<double>(count) + 64.0;
+    double w = 1, h = 1;
+    for (int round = 0; round < 64; ++round) {
+        w = std::floor(static_cast<double>(spread[au]) / cell) + 1;
+        h = std::floor(static_cast<double>(spread[av]) / cell) + 1;
+        if (w * h <= cap) break;
+        cell *= static_cast<float>(std::max(1.0625, std::sqrt(w * h / cap)));
+    }
+    if (!std::isfinite(cell) || !std::isfinite(spread[au]) || !std::isfinite(spread[av]) || w * h > cap)
+        return;
+    axisU_ = axes[au];
+    axisV_ = axes[av];
+    width_ = static_cast<int32_t>(w);
+    height_ = static_cast<int32_t>(h);
+    inverseCell_ = 1.0f / cell;
+    fit_ = std::max(typical, cell * (32.0f / 33.0f));
+    originU_ = low[au];
+    originV_ = low[av];
+    limitU_ = originU_ + static_cast<float>(width_) * cell;
+    limitV_ = originV_ + static_cast<float>(height_) * cell;
+}
+
+void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live,
+                        const std::vector<uint8_t>& wanted) {
+    packedBounds_.clear();
+    packedSlots_.clear();
+    packedWanted_.clear();
+    const uint32_t n = static_cast<uint32_t>(std::min(bounds.size(), live.size()));
+    for (uint32_t slot = 0; slot < n; ++slot) {
+        if (!live[slot]) continue;
+        packedBounds_.push_back(bounds[slot]);
+        packedSlots_.push_back(slot);
+        packedWanted_.push_back(slot < wanted.size() && wanted[slot] != 0);
+    }
+    Update(packedBounds_.data(), packedSlots_.data(), packedWanted_.data(), packedSlots_.size());
+}
+
+void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count) {
+    // Any grid finds the same pairs and scenes change little from step to step, so the grid is chosen
+    // again only now and then, or when the shapes no longer suit it.
+    const bool suits = count <= gridCount_ + gridCount_ / 8 && count + count / 8 >= gridCount_ &&
+                       wide_.size() <= count / 16 + 4 && outside_ <= count / 8 + 4;
+    if (!suits || ++gridAge_ >= kGridLife) {
+        ChooseGrid(bounds, count);
+        gridCount_ = count;
+        gridAge_ = 0;
+    }
+
+    const float Vec3::*mu = axisU_;
+    const float Vec3::*mv = axisV_;
+    const int32_t w = width_, h = height_;
+    wide_.clear();
+    size_t outside = 0;
+    cells_.resize(count);
+    cellStart_.assign(static_cast<size_t>(w) * static_cast<size_t>(h) + 1, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const Aabb& b = bounds[k];
+        // A shape placed at a non-number meets nothing (and must not reach the cell arithmetic).
+        if (!(b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z)) {
+            cells_[k] = kNoCell;
+            continue;
+        }
+        const int32_t u = Cell(b.min.*mu, originU_, limitU_, w), v = Cell(b.min.*mv, originV_, limitV_, h);
+        outside +=
+            !(b.min.*mu >= originU_ && b.min.*mu < limitU_ && b.min.*mv >= originV_ && b.min.*mv < limitV_);
+        // (An infinite extent on the grid's axes fails the test too, as a difference or as a NaN.)
+        if (b.max.*mu - b.min.*mu <= fit_ && b.max.*mv - b.min.*mv <= fit_) {
+            cells_[k] = static_cast<uint32_t>(v) << 16 | static_cast<uint32_t>(u);
+            ++cellStart_[static_cast<size_t>(v * w + u)];
+            continue;
+        }
+        // Wider than a cell: it looks up every cell whose shapes may reach it.
+        cells_[k] = kNoCell;
+        const uint32_t tag = slots[k] | (wanted[k] ? kWanted : 0u);
+        wide_.push_back(Wide{Item{b, tag, 0, 0}, std::max(u - 1, 0), Cell(b.max.*mu, originU_, limitU_, w),
+                             std::max(v - 1, 0), Cell(b.max.*mv, originV_, limitV_, h)});
+    }
+    outside_ = outside;
+    // Counting sort: running sums make each cell's entry its end, and filling backwards moves it to
+    // its start.
+    uint32_t sum = 0;
+    const size_t cellCount = cellStart_.size() - 1;
+    for (size_t c = 0; c < cellCount; ++c) {
+        sum += cellStart_[c];
+        cellStart_[c] = sum;
+    }
+    cellStart_[cellCount] = sum;
+    itemCount_ = sum;
+    items_.resize(sum);
+    for (size_t k = count; k-- > 0;) {
+        const uint32_t cell = cells_[k];
+        if (cell == kNoCell) continue;
+        const uint16_t u = static_cast<uint16_t>(cell & 0xffff), v = static_cast<uint16_t>(cell >> 16);
+        items_[--cellStart_[static_cast<size_t>(v * w + u)]] =
+            Item{bounds[k], slots[k] | (wanted[k] ? kWanted : 0u), u, v};
+    }
+}
+
+}  // namespace engine::physics

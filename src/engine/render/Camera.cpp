@@ -1,0 +1,76 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Device.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    for (Camera* c : FindObjectsByType<Camera>())
+        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : FindObjectsByType<Camera>())
+        if (c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(rect.width * Device::ScreenWidth()));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(rect.height * Device::ScreenHeight()));
+}
+
+float Camera::aspect() const {
+    int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Transform* t = transform();
+    Vector3 p = t ? Quaternion::Inverse(t->rotation()) * (world - t->position()) : world;
+    float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (halfH == 0.0f) return {0.5f, 0.5f, p.z};
+    float halfW = halfH * aspect();
+    return {p.x / (2.0f * halfW) + 0.5f, p.y / (2.0f * halfH) + 0.5f, p.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    float halfH = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfW = halfH * aspect();
+    Vector3 p((v.x - 0.5f) * 2.0f * halfW, (v.y - 0.5f) * 2.0f * halfH, v.z);
+    const Transform* t = transform();
+    return t ? t->position() + t->rotation() * p : p;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    float x0 = rect.x * static_cast<float>(Device::ScreenWidth());
+    float y0 = rect.y * static_cast<float>(Device::ScreenHeight());
+    return {x0 + v.x * static_cast<float>(pixelWidth()), y0 + v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    float x0 = rect.x * static_cast<float>(Device::ScreenWidth());
+    float y0 = rect.y * static_cast<float>(Device::ScreenHeight());
+    float w = static_cast<float>(std::max(1, pixelWidth()));
+    float h = static_cast<float>(std::max(1, pixelHeight()));
+    return {(s.x - x0) / w, (s.y - y0) / h, s.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+}  // namespace engine

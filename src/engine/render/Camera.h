@@ -1,0 +1,41 @@
+#pragma once
+// A camera record: the game sets it, the view and the UI hit test read it. Screen points are in
+// pixels from the bottom-left corner; z is the distance in front of the camera.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/values/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+  public:
+    float depth = 0.0f;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view height in world units
+    int cullingMask = -1;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 0.0f);
+    // Normalised viewport on the screen.
+    Rect rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // The enabled camera tagged "MainCamera" on an active object with the lowest creation order.
+    static Camera* main();
+    // Enabled cameras on active objects by depth (ties in creation order).
+    static std::vector<Camera*> allCameras();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+};
+
+}  // namespace engine

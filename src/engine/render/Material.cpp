@@ -1,0 +1,19 @@
+#include "engine/render/Material.h"
+
+namespace engine {
+
+float Material::GetFloat(std::string_view property) const {
+    auto it = floats_.find(property);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    auto it = colors_.find(property);
+    return it == colors_.end() ? Color::white() : it->second;
+}
+
+bool Material::HasProperty(std::string_view property) const {
+    return floats_.find(property) != floats_.end() || colors_.find(property) != colors_.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Material* Renderer::material() {
+    if (!ownMaterial_) {
+        sharedMaterial = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material());
+        ownMaterial_ = true;
+    }
+    return sharedMaterial.get();
+}
+
+}  // namespace engine

@@ -1,8 +1,0 @@
-#pragma once
-// The owner of scene "Lobby": it opens the lobby popup, which holds the whole lobby.
-#include "engine/Engine.h"
-
-class LobbyStarter : public engine::Component {
-  public:
-    void Awake() override;
-};

@@ -1,3 +1,0 @@
-#include "framework/PlayerManager.h"
-
-void PlayerManager::InitManager() {}

@@ -1,8 +1,0 @@
-#pragma once
-// A long-lived manager with nothing to set up.
-#include "framework/SingletonManager.h"
-
-class PlayerManager : public SingletonManager<PlayerManager> {
-  public:
-    void InitManager() override;
-};

@@ -1,0 +1,93 @@
+#include "framework/helpers/NumberText.h"
+
+#include "framework/helpers/GameUtils.h"
+#include "framework/pooling/ObjectPoolManager.h"
+
+void NumberText::Awake() {
+    if (!oPR) oPR = engine::Ref<ObjectPoolReturn>(GetComponent<ObjectPoolReturn>());
+}
+
+void NumberText::Set(DamageFontType decisionType, int64_t number) {
+    for (NumberInfo& info : NumberInfos) {
+        engine::ui::Label* label = info.NumberLabel.Get();
+        if (!label) continue;
+        const bool shown = info.FontType == decisionType;
+        label->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        label->SetText(GameUtils::NumberFormat(number, "F1"));
+        if (engine::ui::TweenPlayer* player = info.PlayTweener.Get()) {
+            player->tweenGroup = static_cast<int>(decisionType);
+            player->resetOnPlay = true;
+            player->PlayForward();
+        }
+    }
+    if (CoEndTimer) StopCoroutine(CoEndTimer);
+    CoEndTimer = engine::RoutineHandle();
+    if (gameObject()->ActiveInHierarchy()) CoEndTimer = StartCoroutine(ReturnAfter(kShowSeconds));
+}
+
+engine::Routine NumberText::ReturnAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    CoEndTimer = engine::RoutineHandle();
+    if (!oPR) oPR = engine::Ref<ObjectPoolReturn>(GetComponent<ObjectPoolReturn>());
+    // Straight back to the pool: no callbacks and no placement restore.
+    if (ObjectPoolManager* manager = ObjectPoolManager::Existing(); manager && oPR)
+        manager->ReturnObject(oPR.Get());
+}
+
+void NumberText::OnDisable() {
+    CoEndTimer = engine::RoutineHandle();
+}
+
+void NumberText::RegisterTemplate(const std::string& path) {
+    engine::Resources::RegisterTemplate(path, [] {
+        engine::GameObject* root = engine::GameObject::Create("NumberText");
+        root->layer = engine::LayerMask::UI;
+        NumberText* numbers = root->AddComponent<NumberText>();
+        root->AddComponent<ObjectPoolReturn>();
+        struct Look {
+            DamageFontType type;
+            const char* name;
+            engine::Color color;
+            int fontSize;
+        };
+        const Look looks[] = {
+            {DamageFontType::Common, "Common", engine::Color::white(), 28},
+            {DamageFontType::Critical, "Critical", engine::Color(1.0f, 0.85f, 0.1f, 1.0f), 36},
+            {DamageFontType::Heal, "Heal", engine::Color(0.3f, 1.0f, 0.4f, 1.0f), 28},
+        };
+        for (const Look& look : looks) {
+            engine::GameObject* go = engine::GameObject::Create(look.name, root->transform());
+            go->layer = engine::LayerMask::UI;
+            auto* label = go->AddComponent<engine::ui::Label>();
+            label->color = look.color;
+            label->fontSize = look.fontSize;
+            label->overflowMethod = engine::ui::LabelOverflow::ResizeFreely;
+            label->depth = 50;
+            const int group = static_cast<int>(look.type);
+            auto* rise = go->AddComponent<engine::ui::TweenPosition>();
+            rise->from = engine::Vector3::zero();
+            rise->to = engine::Vector3(0.0f, 60.0f, 0.0f);
+            rise->duration = 0.6f;
+            rise->tweenGroup = group;
+            // Numbers belong to the battle: they freeze with it.
+            rise->ignoreTimeScale = false;
+            rise->SetEnabled(false);
+            auto* fade = go->AddComponent<engine::ui::TweenAlpha>();
+            fade->from = 1.0f;
+            fade->to = 0.0f;
+            fade->delay = 0.4f;
+            fade->duration = 0.3f;
+            fade->tweenGroup = group;
+            fade->ignoreTimeScale = false;
+            fade->SetEnabled(false);
+            auto* player = go->AddComponent<engine::ui::TweenPlayer>();
+            player->tweenTarget = engine::Ref<engine::GameObject>(go);
+            player->tweenGroup = group;
+            go->SetActive(false);
+            numbers->NumberInfos.push_back(NumberInfo{engine::Ref<engine::ui::Label>(label), look.type,
+                                                      engine::Ref<engine::ui::TweenPlayer>(player)});
+        }
+        return root;
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The floating damage or heal number: a pooled UI object with one label per font kind; Set shows the
+// kind's label and returns the object to its pool after 0.7 s of game time.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "framework/pooling/ObjectPoolReturn.h"
+#include "ui/Tween.h"
+#include "ui/Widget.h"
+
+#define DamageFontType_LIST(X) X(None, 0) X(Common, 1) X(Critical, 2) X(Heal, 3)
+STARHOLD_ENUM(DamageFontType, DamageFontType_LIST)
+
+struct NumberInfo {
+    engine::Ref<engine::ui::Label> NumberLabel;
+    DamageFontType FontType = DamageFontType::None;
+    engine::Ref<engine::ui::TweenPlayer> PlayTweener;
+};
+
+class NumberText : public engine::Component {
+  public:
+    static constexpr float kShowSeconds = 0.7f;
+
+    std::vector<NumberInfo> NumberInfos;
+    engine::Vector3 FirstLocalPos;
+    engine::RoutineHandle CoEndTimer;
+    engine::Ref<ObjectPoolReturn> oPR;
+
+    void Set(DamageFontType decisionType, int64_t number);
+
+    void Awake() override;
+    void OnDisable() override;
+
+    // The pooled UI template "NumberText": one label per font kind, each rising and fading by its
+    // own tween group.
+    static void RegisterTemplate(const std::string& path);
+
+  private:
+    engine::Routine ReturnAfter(float seconds);
+};

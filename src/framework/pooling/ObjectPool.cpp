@@ -1,0 +1,113 @@
+#include "framework/pooling/ObjectPool.h"
+
+#include <algorithm>
+
+#include "framework/gamemanager/GameManager.h"
+#include "framework/pooling/ObjectPoolReturn.h"
+#include "framework/sound/SoundPlayer.h"
+
+namespace {
+
+void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
+    std::erase_if(list, [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; });
+}
+
+}  // namespace
+
+engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPanal, LoadType loadType,
+                                          bool isSoundPlay) {
+    engine::GameObject* found = nullptr;
+    for (size_t i = 0; i < PoolList.size();) {
+        engine::GameObject* candidate = PoolList[i].Get();
+        if (!candidate) {
+            // Destroyed behind the pool's back (with a parent, say): forget it, or it would block
+            // every later search and the pool would grow without end.
+            PoolList.erase(PoolList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!candidate->activeSelf()) {
+            found = candidate;
+            break;
+        }
+        ++i;
+    }
+    if (!found) {
+        found = AddObject(name, false, loadType, isSoundPlay);
+        if (!found) return nullptr;
+    } else if (SoundPlayer* sound = found->GetComponent<SoundPlayer>()) {
+        sound->IsFirst = false;
+        sound->SetSoundPlay(isSoundPlay);
+    }
+    if (loadType != LoadType::UIPrefab && !isNeedPanal) found->transform()->SetParent(nullptr, true);
+    if (loadType != LoadType::List) found->SetActive(true);
+    EraseRef(PoolList, found);
+    EraseRef(OutList, found);
+    OutList.emplace_back(found);
+    return found;
+}
+
+engine::GameObject* ObjectPool::AddObject(const std::string& name, bool prePooling, LoadType loadType,
+                                          bool isSoundPlay) {
+    if (!PoolObject) {
+        GameManager* gm = GameManager::Instance();
+        switch (loadType) {
+            case LoadType::UIPrefab:
+                PoolObject = gm->GetGlobalUIPrefabResource(name);
+                break;
+            case LoadType::List:
+                PoolObject = gm->GetGlobalListResource(name);
+                break;
+            case LoadType::Effect:
+                PoolObject = gm->GetGlobalResource(name);
+                break;
+            default:
+                break;
+        }
+    }
+    engine::GameObject* prefab = PoolObject.Get();
+    if (!prefab) {
+        engine::Debug::LogError(name + " null");
+        return nullptr;
+    }
+    engine::GameObject* obj = engine::Instantiate(prefab);
+    if (!obj) return nullptr;
+    obj->name = name;
+    if (SoundPlayer* sound = obj->GetComponent<SoundPlayer>()) {
+        sound->SetPrePooling(prePooling);
+        sound->SetSoundPlay(isSoundPlay);
+    }
+    ObjectPoolReturn* opr = obj->GetComponent<ObjectPoolReturn>();
+    if (!opr) opr = obj->AddComponent<ObjectPoolReturn>();
+    engine::Transform* t = obj->transform();
+    opr->OriginalTransform.Pos = t->position();
+    opr->OriginalTransform.Rotation = t->eulerAngles();
+    opr->OriginalTransform.Scale = t->localScale();
+    AttachObject(obj);
+    return obj;
+}
+
+void ObjectPool::AttachObject(engine::GameObject* obj) {
+    if (!obj) return;
+    obj->SetActive(false);
+    engine::Transform* t = obj->transform();
+    t->SetParent(transform(), true);
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalScale(engine::Vector3::one());
+    // An object returned twice is listed once: it keeps its place among the idle.
+    if (std::none_of(PoolList.begin(), PoolList.end(),
+                     [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; }))
+        PoolList.emplace_back(obj);
+    EraseRef(OutList, obj);
+}
+
+int ObjectPool::IdleCount() const {
+    return static_cast<int>(
+        std::count_if(PoolList.begin(), PoolList.end(),
+                      [](const engine::Ref<engine::GameObject>& r) { return r.IsAlive(); }));
+}
+
+int ObjectPool::OutCount() const {
+    return static_cast<int>(
+        std::count_if(OutList.begin(), OutList.end(),
+                      [](const engine::Ref<engine::GameObject>& r) { return r.IsAlive(); }));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One pool per object name, on the pool's root object: idle objects in the order they became idle
+// (the oldest is handed out first) and handed-out objects in the order they went out. Every object of
+// a pool is named exactly as the pool's object, which is how a returning object finds its pool.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "framework/pooling/ObjectPathData.h"
+
+class ObjectPoolReturn;
+
+class ObjectPool : public engine::Component {
+  public:
+    std::string objName;
+    engine::Ref<engine::GameObject> PoolObject;
+    std::vector<engine::Ref<engine::GameObject>> PoolList;
+    std::vector<engine::Ref<engine::GameObject>> OutList;
+
+    // The oldest idle object, or a new one; null when the template cannot be found.
+    engine::GameObject* GetObject(const std::string& name, bool isNeedPanal, LoadType loadType,
+                                  bool isSoundPlay);
+    // Makes one idle object from the template.
+    engine::GameObject* AddObject(const std::string& name, bool prePooling, LoadType loadType,
+                                  bool isSoundPlay);
+    // Makes the object idle under this pool's root.
+    void AttachObject(engine::GameObject* obj);
+
+    int IdleCount() const;
+    int OutCount() const;
+};

@@ -1,0 +1,3 @@
+#include "framework/startup/PlayerManager.h"
+
+void PlayerManager::InitManager() {}

@@ -1,0 +1,57 @@
+#include "framework/startup/StarholdBoot.h"
+
+#include "engine/core/Scene.h"
+#include "framework/startup/LoadingPrefab.h"
+#include "framework/startup/LobbyStarter.h"
+#include "framework/pooling/ObjectPathData.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/startup/Title.h"
+#include "framework/templates/PopupTemplates.h"
+#include "lobby/PopupLobby.h"
+#include "ui/Driver.h"
+
+namespace {
+
+void BuildGameStarterScene() {
+    engine::GameObject* go = engine::GameObject::Create("GameStarter");
+    // Inactive while its settings are written, so that its start sees them.
+    go->SetActive(false);
+    GameStarter* starter = go->AddComponent<GameStarter>();
+    const StarholdBoot::Settings& s = StarholdBoot::settings;
+    starter->TutorialSkip = s.TutorialSkip;
+    starter->ShowDebug = s.ShowDebug;
+    starter->MarketType = s.MarketType;
+    starter->UriType = s.UriType;
+    go->SetActive(true);
+}
+
+void BuildLobbyScene() {
+    engine::GameObject::Create("LobbyStarter")->AddComponent<LobbyStarter>();
+}
+
+}  // namespace
+
+void StarholdBoot::Register() {
+    RegisterFrameworkTemplates();
+    RegisterPopupTemplates();
+    Title::RegisterTemplate();
+    LoadingPrefab::RegisterTemplate();
+    PopupLobby::RegisterTemplate();
+    engine::SceneManager::RegisterScene("GameStarter", BuildGameStarterScene);
+    engine::SceneManager::RegisterScene("Lobby", BuildLobbyScene);
+}
+
+void StarholdBoot::Start() {
+    Register();
+    engine::SceneManager::LoadSceneAsync("GameStarter");
+}
+
+std::string StarholdBoot::Dump() {
+    std::string out = "scene: " + engine::SceneManager::ActiveSceneName() + "\n";
+    if (PopupManager* popups = PopupManager::Existing()) {
+        for (auto it = popups->PopupStack.rbegin(); it != popups->PopupStack.rend(); ++it)
+            if (PopupBase* popup = it->Get()) out += "popup: " + engine::EnumName(popup->PopupType) + "\n";
+    }
+    out += engine::ui::Driver::Dump();
+    return out;
+}

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes "self+other" on enter and "self-other" on exit.
+class TriggerRecorder : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override { g_log.push_back(name() + "+" + other->name()); }
+    void OnTriggerExit(Collider* other) override { g_log.push_back(name() + "-" + other->name()); }
+};
+
+// A pooled bullet: goes back to its pool at its first contact.
+class ReturnOnHit : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override {
+        g_log.push_back(name() + "+" + other->name());
+        gameObject()->SetActive(false);
+    }
+};
+
+class PhysicsTriggers : public testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        g_log.clear();
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    static SphereCollider* Ball(const char* name, Vector3 at, float radius, bool trigger = true) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* c = go->AddComponent<SphereCollider>();
+        c->radius = radius;
+        c->isTrigger = trigger;
+        go->AddComponent<TriggerRecorder>();
+        return c;
+    }
+    static std::vector<std::string> StepAndTake() {
+        Physics::Step();
+        std::vector<std::string> out;
+        out.swap(g_log);
+        return out;
+    }
+};
+
+using Log = std::vector<std::string>;
+
+// One script step: an action on B (a unit ball at x = 5, A is a unit trigger at the origin), then a
+// physics step and the reports it made.
+enum class Act { None, MoveIn, MoveOut, DisableCollider, EnableCollider, Deactivate, Activate, ReArm };
+struct ScriptStep {
+    Act act;
+    std::vector<std::string> reports;
+};
+struct TriggerScript {
+    const char* name;
+    bool bIsTrigger;
+    std::vector<ScriptStep> steps;
+};
+
+class PhysicsTriggerScripts : public PhysicsTriggers, public testing::WithParamInterface<TriggerScript> {};
+
+TEST_P(PhysicsTriggerScripts, ReportsMatch) {
+    Ball("A", {0, 0, 0}, 0.5f, true);
+    SphereCollider* b = Ball("B", {5, 0, 0}, 0.5f, GetParam().bIsTrigger);
+    int index = 0;
+    for (const ScriptStep& s : GetParam().steps) {
+        switch (s.act) {
+            case Act::None:
+                break;
+            case Act::MoveIn:
+                b->transform()->SetPosition({0.8f, 0, 0});
+                break;
+            case Act::MoveOut:
+                b->transform()->SetPosition({5, 0, 0});
+                break;
+            case Act::DisableCollider:
+                b->SetEnabled(false);
+                break;
+            case Act::EnableCollider:
+                b->SetEnabled(true);
+                break;
+            case Act::Deactivate:
+                b->gameObject()->SetActive(false);
+                break;
+            case Act::Activate:
+                b->gameObject()->SetActive(true);
+                break;
+            case Act::ReArm:  // a pool hands the object out again where it lay, within one frame
+                b->gameObject()->SetActive(false);
+                b->gameObject()->SetActive(true);
+                break;
+        }
+        EXPECT_EQ(StepAndTake(), s.reports) << "at script step " << index;
+        ++index;
+    }
+}
+
+const Log kNone;
+const Log kEnter{"A+B", "B+A"};
+const Log kExit{"A-B", "B-A"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsTriggerScripts,
+    testing::Values(
+        TriggerScript{"EnterAndExitToBothSides",
+                      false,
+                      {{Act::MoveIn, kEnter}, {Act::None, kNone}, {Act::MoveOut, kExit}, {Act::None, kNone}}},
+        TriggerScript{"TwoTriggersAlsoPair", true, {{Act::MoveIn, kEnter}, {Act::MoveOut, kExit}}},
+        TriggerScript{"ReEnterAfterLeaving",
+                      false,
+                      {{Act::MoveIn, kEnter}, {Act::MoveOut, kExit}, {Act::MoveIn, kEnter}}},
+        TriggerScript{"NoExitOnColliderDisable",
+                      false,
+                      {{Act::MoveIn, kEnter},
+                       {Act::DisableCollider, kNone},
+                       {Act::MoveOut, kNone},
+                       {Act::EnableCollider, kNone}}},
+        TriggerScript{
+            "NoExitOnDeactivation",
+            false,
+            {{Act::MoveIn, kEnter}, {Act::Deactivate, kNone}, {Act::MoveOut, kNone}, {Act::Activate, kNone}}},
+        TriggerScript{"EnabledAgainInsideEntersAgain",
+                      false,
+                      {{Act::MoveIn, kEnter}, {Act::DisableCollider, kNone}, {Act::EnableCollider, kEnter}}},
+        TriggerScript{"PooledObjectReArmedInsideEntersAgain",
+                      false,
+                      {{Act::MoveIn, kEnter}, {Act::ReArm, kEnter}, {Act::None, kNone}}},
+        TriggerScript{"DisabledMeetsNothing", false, {{Act::DisableCollider, kNone}, {Act::MoveIn, kNone}}}),
+    [](const testing::TestParamInfo<TriggerScript>& i) { return std::string(i.param.name); });
+
+TEST_F(PhysicsTriggers, SolidPairsWithoutTriggerReportNothing) {
+    Ball("A", {0, 0, 0}, 0.5f, false);
+    Ball("B", {0.5f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(Physics::TouchingPairCount(), 0);
+}
+
+TEST_F(PhysicsTriggers, ReportsFollowCreationOrder) {
+    // Made in the order C, A, B, all overlapping: pairs (C,A), (C,B), (A,B), earlier-made side first.
+    Ball("C", {0, 0, 0}, 1, true);
+    Ball("A", {0.1f, 0, 0}, 1, false);
+    Ball("B", {-0.1f, 0, 0}, 1, true);
+    EXPECT_EQ(StepAndTake(), (Log{"C+A", "A+C", "C+B", "B+C", "A+B", "B+A"}));
+    for (GameObject* go : {GameObject::Find("A"), GameObject::Find("B")})
+        go->transform()->SetPosition({9, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"C-A", "A-C", "C-B", "B-C"}));
+}
+
+TEST_F(PhysicsTriggers, HandlerThatDeactivatesItsObjectEndsItsOtherReports) {
+    Ball("E1", {0, 0, 0}, 0.5f, false);
+    Ball("E2", {0.2f, 0, 0}, 0.5f, false);
+    SphereCollider* bullet = Ball("Bullet", {0.1f, 0, 0}, 0.1f, true);
+    bullet->gameObject()->AddComponent<ReturnOnHit>();
+    // E1's report first, then the bullet's two listeners; the bullet is back in its pool before E2's pair.
+    EXPECT_EQ(StepAndTake(), (Log{"E1+Bullet", "Bullet+E1", "Bullet+E1"}));
+    EXPECT_EQ(StepAndTake(), Log{});
+    bullet->gameObject()->SetActive(true);
+    const Log again = StepAndTake();
+    EXPECT_EQ(again.front(), "E1+Bullet");
+}
+
+// A second recorder that tags its reports, to tell listeners on one object apart.
+class LateRecorder : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override { g_log.push_back("late " + name() + "+" + other->name()); }
+    void OnTriggerExit(Collider* other) override { g_log.push_back("late " + name() + "-" + other->name()); }
+};
+
+TEST_F(PhysicsTriggers, ListenersAddedOrDestroyedLaterAreHonoured) {
+    Ball("A", {0, 0, 0}, 0.5f, true);
+    SphereCollider* b = Ball("B", {0.5f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), (Log{"A+B", "B+A"}));
+    b->gameObject()->AddComponent<LateRecorder>();
+    DestroyImmediate(b->GetComponent<TriggerRecorder>());
+    b->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A-B", "late B-A"}));
+}
+
+TEST_F(PhysicsTriggers, DestroyedColliderIsForgottenSilently) {
+    Ball("A", {0, 0, 0}, 0.5f, true);
+    SphereCollider* b = Ball("B", {0.5f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), (Log{"A+B", "B+A"}));
+    DestroyImmediate(b->gameObject());
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(Physics::TouchingPairCount(), 0);
+}
+
+TEST_F(PhysicsTriggers, ShapesFollowTransformAndRuntimeChanges) {
+    // A box under a scaled, turned parent; its centre and size change at run time.
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetLocalScale({2, 2, 2});
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    GameObject* boxObject = GameObject::Create("Box", parent->transform());
+    auto* box = boxObject->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {0.2f, 0.2f, 0.2f};
+    boxObject->AddComponent<TriggerRecorder>();
+    // The probe sits 1.2 along world +x: local +z of the box is world +x after the 90 degree turn.
+    Ball("P", {1.2f, 0, 0}, 0.05f, false);
+    EXPECT_EQ(StepAndTake(), Log{});
+    box->center = {0, 0, 0.6f};  // x2 scale: world 1.2 along the turned forward axis
+    EXPECT_EQ(StepAndTake(), (Log{"Box+P", "P+Box"}));
+    box->center = {0, 0, 0};
+    EXPECT_EQ(StepAndTake(), (Log{"Box-P", "P-Box"}));
+    box->size = {1.3f, 0.2f, 0.2f};  // local x is world -z: still short of the probe
+    EXPECT_EQ(StepAndTake(), Log{});
+    box->size = {0.2f, 0.2f, 1.3f};  // local z half 0.65 x 2 = 1.3 reaches 1.2
+    EXPECT_EQ(StepAndTake(), (Log{"Box+P", "P+Box"}));
+    auto* probe = GameObject::Find("P")->GetComponent<SphereCollider>();
+    box->size = {0.2f, 0.2f, 0.2f};
+    probe->radius = 1.1f;  // a radius change reaches the box from the probe's side
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(Physics::TouchingPairCount(), 1);
+}
+
+// A bullet of radius 0.1 at 60 units per second crosses a target of radius 0.3. At time scale 3 and a
+// 1/60 s frame a step moves it 1.2 units, more than the 0.8 both spans cover: only the sweep sees it.
+struct BulletCase {
+    float timeScale;
+    bool movedByBody;  // else by the transform, each frame
+};
+
+class PhysicsFastBullet : public PhysicsTriggers, public testing::WithParamInterface<BulletCase> {
+  public:
+    class Mover : public Component {
+      public:
+        void Update() override {
+            transform()->SetPosition(transform()->position() + Vector3(60, 0, 0) * Time::deltaTime());
+        }
+    };
+};
+
+TEST_P(PhysicsFastBullet, EntersAndLeavesOnce) {
+    const BulletCase c = GetParam();
+    Frame::UseFixedStep(1.0 / 60.0);
+    Time::SetTimeScale(c.timeScale);
+    Ball("Target", {0, 0, 0}, 0.3f, false);
+    // Starts where neither a step's end (body: 1.2 apart) nor a frame's end (transform: 1 or 3 apart)
+    // lands on the target.
+    SphereCollider* bullet = Ball("Bullet", {c.movedByBody ? -3.0f : -1.5f, 0, 0}, 0.1f, true);
+    if (c.movedByBody) {
+        auto* body = bullet->gameObject()->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        body->AddForce({60, 0, 0}, ForceMode::VelocityChange);
+    } else {
+        bullet->gameObject()->AddComponent<Mover>();
+    }
+    Frame::RunFrames(30);
+    EXPECT_EQ(g_log, (Log{"Target+Bullet", "Bullet+Target", "Target-Bullet", "Bullet-Target"}));
+    EXPECT_GT(bullet->transform()->position().x, 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsFastBullet,
+                         testing::Values(BulletCase{1.0f, true}, BulletCase{3.0f, true},
+                                         BulletCase{1.0f, false}, BulletCase{3.0f, false}),
+                         [](const testing::TestParamInfo<BulletCase>& i) {
+                             return std::string(i.param.movedByBody ? "Body" : "Transform") + "AtScale" +
+                                    std::to_string(static_cast<int>(i.param.timeScale));
+                         });
+
+// A collider that goes live again (after its first steps passed while it was off) sweeps its first
+// step from where it stood before its body moved: a bullet switched on just short of a target and
+// carried past it within that step still hits it.
+enum class SwitchOn { Activate, EnableCollider };
+
+class PhysicsSwitchedOnBullet : public PhysicsTriggers, public testing::WithParamInterface<SwitchOn> {};
+
+TEST_P(PhysicsSwitchedOnBullet, SweepsItsFirstStep) {
+    Ball("Target", {0, 0, 0}, 0.3f, false);
+    SphereCollider* bullet = Ball("Bullet", {-5, 0, 0}, 0.1f, true);
+    auto* body = bullet->gameObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    if (GetParam() == SwitchOn::Activate)
+        bullet->gameObject()->SetActive(false);
+    else
+        bullet->SetEnabled(false);
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(StepAndTake(), Log{});
+    // 60 units per second: one step carries it from 0.6 short of the target to 0.6 beyond.
+    bullet->transform()->SetPosition({-0.6f, 0, 0});
+    body->SetVelocity({60, 0, 0});
+    if (GetParam() == SwitchOn::Activate)
+        bullet->gameObject()->SetActive(true);
+    else
+        bullet->SetEnabled(true);
+    EXPECT_EQ(StepAndTake(), (Log{"Target+Bullet", "Bullet+Target"}));
+    EXPECT_EQ(StepAndTake(), (Log{"Target-Bullet", "Bullet-Target"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSwitchedOnBullet,
+                         testing::Values(SwitchOn::Activate, SwitchOn::EnableCollider),
+                         [](const testing::TestParamInfo<SwitchOn>& i) {
+                             return std::string(i.param == SwitchOn::Activate ? "Activated" : "Enabled");
+                         });
+
+}  // namespace

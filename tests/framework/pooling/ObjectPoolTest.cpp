@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/pooling/ObjectPool.h"
+#include "framework/pooling/ObjectPoolManager.h"
+#include "framework/pooling/ObjectPoolReturn.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+// A pooled effect whose template sits at a recognisable placement, so a restore is visible.
+const engine::Vector3 kTemplatePos(1.0f, 2.0f, 3.0f);
+const engine::Vector3 kTemplateEuler(0.0f, 90.0f, 0.0f);
+const engine::Vector3 kTemplateScale(2.0f, 2.0f, 2.0f);
+
+void RegisterTestCatalog() {
+    RegisterFrameworkTemplates();
+    engine::Resources::RegisterTemplate("Test/Pool/Spark", [] {
+        engine::GameObject* go = engine::GameObject::Create("Spark");
+        go->transform()->SetLocalPosition(kTemplatePos);
+        go->transform()->SetLocalEulerAngles(kTemplateEuler);
+        go->transform()->SetLocalScale(kTemplateScale);
+        return go;
+    });
+    engine::Resources::RegisterTemplate("Test/Pool/Gauge", [] {
+        engine::GameObject* go = engine::GameObject::Create("Gauge");
+        go->layer = engine::LayerMask::UI;
+        return go;
+    });
+    ObjectPathData data = *ObjectPathData::LoadFile(ObjectPathData::DefaultFile()).data;
+    data.ObjectPathList.push_back({"Spark", "Test/Pool/Spark"});
+    data.UIPrefabPathList.push_back({"Gauge", "Test/Pool/Gauge"});
+    engine::Resources::Register(ObjectPathData::kResourcePath, data);
+}
+
+class ObjectPoolTest : public testkit::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterTestCatalog();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        RegisterFrameworkTemplates();
+    }
+
+    static GameManager& GM() { return *GameManager::Instance(); }
+    static ObjectPoolManager& Pools() { return *ObjectPoolManager::Instance(); }
+
+    static ObjectPoolReturn* Make(float returnTime = 0.0f, ObjectReturnCallBack cb = nullptr,
+                                  engine::Component* owner = nullptr) {
+        return GM().MakeObject("Spark", engine::Vector3::zero(), returnTime, std::move(cb), true, owner);
+    }
+
+    // Frames until the object is idle again (at most `limit`); -1 when it never is.
+    int FramesUntilIdle(engine::GameObject* go, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            Frame();
+            if (!go->activeSelf()) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ObjectPoolTest, ReuseIsOldestIdleFirst) {
+    ObjectPoolReturn* a = Make();
+    ObjectPoolReturn* b = Make();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b) << "two requests while none is idle make two objects";
+    EXPECT_EQ(a->gameObject()->name, "Spark");
+    EXPECT_EQ(Pools().GetOutObjectCount("Spark"), 2);
+
+    b->ForcedReturnPool();
+    a->ForcedReturnPool();
+    EXPECT_EQ(GM().GetObjectCount("Spark"), 2);
+    EXPECT_EQ(Make(), b) << "b became idle first";
+    EXPECT_EQ(Make(), a);
+    EXPECT_EQ(GM().GetObjectCount("Spark"), 0);
+}
+
+TEST_F(ObjectPoolTest, PreLoadAddsCountUnlessEnoughAreIdle) {
+    struct Case {
+        int first;
+        int second;
+        int idleAfter;
+    };
+    const Case cases[] = {{4, 10, 14}, {10, 10, 10}, {0, 3, 3}};
+    for (const Case& c : cases) {
+        const std::string name = "Spark";
+        ObjectPoolManager* manager = &Pools();
+        for (const auto& [key, pool] : manager->DicObjecPool)
+            if (pool) engine::DestroyImmediate(pool->gameObject());
+        manager->DicObjecPool.clear();
+        manager->PreLoad(name, false, c.first, LoadType::Effect);
+        EXPECT_EQ(manager->GetObjectCount(name), c.first);
+        manager->PreLoad(name, false, c.second, LoadType::Effect);
+        EXPECT_EQ(manager->GetObjectCount(name), c.idleAfter) << c.first << " then " << c.second;
+        EXPECT_EQ(manager->GetOutObjectCount(name), 0);
+    }
+}
+
+TEST_F(ObjectPoolTest, PoolsLiveUnderTheManagerOrItsPanel) {
+    Pools().PreLoad("Spark", false, 1, LoadType::Effect);
+    Pools().PreLoad("Gauge", true, 1, LoadType::UIPrefab);
+    ObjectPool* effects = Pools().FindPool("Spark");
+    ObjectPool* gauges = Pools().FindPool("Gauge");
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(gauges, nullptr);
+    EXPECT_EQ(effects->gameObject()->name, "Spark_PoolRoot");
+    EXPECT_EQ(effects->transform()->parent(), Pools().transform());
+    EXPECT_EQ(gauges->transform()->parent(), Pools().Panel->transform());
+    EXPECT_EQ(Pools().Panel->gameObject()->layer, engine::LayerMask::UI);
+    EXPECT_EQ(Pools().Panel->depth, 1);
+    EXPECT_TRUE(Pools().Panel->transform()->position() == engine::Vector3::zero());
+
+    // A UI object stays under its pool (on the panel) when handed out; an effect goes to the root.
+    engine::GameObject* gauge = Pools().GetObject("Gauge", true, LoadType::UIPrefab, true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->transform()->parent(), gauges->transform());
+    ObjectPoolReturn* spark = Make();
+    EXPECT_EQ(spark->transform()->parent(), nullptr);
+    EXPECT_TRUE(spark->gameObject()->activeSelf());
+}
+
+TEST_F(ObjectPoolTest, TimedReturnRunsInGameTime) {
+    // 1 s of game time at 1/60 s frames: 60 frames at scale 1, a third of that at scale 3.
+    struct Case {
+        float scale;
+        int minFrames;
+        int maxFrames;
+    };
+    const Case cases[] = {{1.0f, 60, 61}, {3.0f, 20, 21}};
+    for (const Case& c : cases) {
+        engine::Time::SetTimeScale(c.scale);
+        ObjectPoolReturn* opr = Make(1.0f);
+        ASSERT_NE(opr, nullptr);
+        const int frames = FramesUntilIdle(opr->gameObject(), 200);
+        EXPECT_GE(frames, c.minFrames) << "scale " << c.scale;
+        EXPECT_LE(frames, c.maxFrames) << "scale " << c.scale;
+        EXPECT_TRUE(opr->IsReturn);
+    }
+}
+
+TEST_F(ObjectPoolTest, TimedReturnWaitsWhilePausedAndZeroMeansNever) {
+    ObjectPoolReturn* timed = Make(1.0f);
+    ObjectPoolReturn* forever = Make(0.0f);
+    engine::Time::SetTimeScale(0.0f);
+    Frames(300);
+    EXPECT_TRUE(timed->gameObject()->activeSelf()) << "a paused game must not return the object";
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_GT(FramesUntilIdle(timed->gameObject(), 100), 0);
+    Frames(300);
+    EXPECT_TRUE(forever->gameObject()->activeSelf());
+    EXPECT_FALSE(forever->IsReturn);
+}
+
+TEST_F(ObjectPoolTest, ForcedReturnRestoresPlacementAndCallsBothCallbacksOnce) {
+    int makerCalls = 0;
+    int ownerCalls = 0;
+    int64_t seenSeq = -1;
+    engine::Vector3 posAtCallback;
+    engine::Vector3 scaleAtCallback;
+    ObjectPoolReturn* opr = nullptr;
+    opr = Make(0.0f, [&](int64_t seq) {
+        ++makerCalls;
+        seenSeq = seq;
+        posAtCallback = opr->transform()->position();
+        scaleAtCallback = opr->transform()->localScale();
+    });
+    ASSERT_NE(opr, nullptr);
+    EXPECT_TRUE(opr->transform()->position() == kTemplatePos) << "position = given zero + recorded";
+    opr->SetPoolCallback([&](ObjectPoolReturn* returned) {
+        ++ownerCalls;
+        EXPECT_EQ(returned, opr);
+    });
+    opr->SeqID = 42;
+    opr->transform()->SetPosition(engine::Vector3(9.0f, 9.0f, 9.0f));
+    opr->transform()->SetLocalScale(engine::Vector3(5.0f, 5.0f, 5.0f));
+
+    opr->ForcedReturnPool();
+    EXPECT_EQ(makerCalls, 1);
+    EXPECT_EQ(ownerCalls, 1);
+    EXPECT_EQ(seenSeq, 42);
+    EXPECT_TRUE(posAtCallback == kTemplatePos) << "the recorded placement is restored before the callbacks";
+    EXPECT_TRUE(scaleAtCallback == kTemplateScale);
+    EXPECT_TRUE(opr->IsReturn);
+    EXPECT_FALSE(opr->gameObject()->activeSelf());
+    EXPECT_EQ(opr->transform()->parent(), Pools().FindPool("Spark")->transform());
+    EXPECT_TRUE(opr->transform()->localScale() == engine::Vector3::one()) << "idle objects sit at unit scale";
+    EXPECT_NEAR(opr->transform()->eulerAngles().y, kTemplateEuler.y, 1e-3f);
+
+    // Returning an idle object again changes nothing and calls nobody.
+    ObjectPool* pool = Pools().FindPool("Spark");
+    const auto idleBefore = pool->PoolList;
+    opr->ForcedReturnPool();
+    EXPECT_EQ(makerCalls, 1);
+    EXPECT_EQ(ownerCalls, 1);
+    ASSERT_EQ(pool->PoolList.size(), idleBefore.size());
+    EXPECT_EQ(pool->PoolList[0], idleBefore[0]);
+    EXPECT_EQ(pool->IdleCount(), 1);
+    EXPECT_EQ(pool->OutCount(), 0);
+
+    // Handed out again, it takes the recorded placement once more.
+    ObjectPoolReturn* again = Make();
+    EXPECT_EQ(again, opr);
+    EXPECT_TRUE(again->transform()->localScale() == kTemplateScale);
+}
+
+TEST_F(ObjectPoolTest, ForcedReturnLoops) {
+    int calls = 0;
+    auto count = [&](int64_t) { ++calls; };
+    ObjectPoolReturn* first = Make(0.0f, count);
+    ObjectPoolReturn* second = Make(0.0f, count);
+    Make(0.0f, count);
+
+    Pools().ForcedReturnFirstObj("Spark");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(first->gameObject()->activeSelf()) << "the longest out goes first";
+    EXPECT_TRUE(second->gameObject()->activeSelf());
+
+    Pools().ForcedReturnAllObj("Spark");
+    EXPECT_EQ(calls, 1) << "returning all fires no callback";
+    EXPECT_EQ(Pools().GetOutObjectCount("Spark"), 0);
+    EXPECT_EQ(Pools().GetObjectCount("Spark"), 3);
+
+    // Objects destroyed while out do not stall the loops.
+    ObjectPoolReturn* doomed = Make();
+    Make();
+    engine::DestroyImmediate(doomed->gameObject());
+    Pools().ForcedReturnAllObj("Spark");
+    EXPECT_EQ(Pools().GetOutObjectCount("Spark"), 0);
+    Pools().ForcedReturnFirstObj("Nothing");
+}
+
+TEST_F(ObjectPoolTest, EndOfBattleReturnCallsBackAndSkipsDestroyed) {
+    int calls = 0;
+    std::vector<ObjectPoolReturn*> out;
+    for (int i = 0; i < 3; ++i) {
+        out.push_back(Make(0.0f, [&](int64_t) { ++calls; }));
+        Pools().AddEndReturnObj(out.back());
+    }
+    engine::DestroyImmediate(out[1]->gameObject());
+    Pools().EndForcedReturn();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(Pools().endForcedReturnList.empty());
+    EXPECT_FALSE(out[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(out[2]->gameObject()->activeSelf());
+
+    // A return by other means also leaves the list.
+    ObjectPoolReturn* early = Make();
+    Pools().AddEndReturnObj(early);
+    early->ForcedReturnPool();
+    EXPECT_TRUE(Pools().endForcedReturnList.empty());
+}
+
+// An owner's callbacks must not outlive it.
+class PoolOwner : public engine::Component {
+  public:
+    int calls = 0;
+};
+
+TEST_F(ObjectPoolTest, DestroyedOwnersAreNeverCalledBack) {
+    engine::GameObject* host = engine::GameObject::Create("Owner");
+    PoolOwner* owner = host->AddComponent<PoolOwner>();
+    engine::Ref<PoolOwner> ownerRef(owner);
+    bool called = false;
+    ObjectPoolReturn* viaMaker = Make(
+        0.0f, [&](int64_t) { called = true; }, owner);
+    ObjectPoolReturn* viaOwner = Make();
+    viaOwner->SetPoolCallback([&](ObjectPoolReturn*) { called = true; }, owner);
+    engine::DestroyImmediate(host);
+    ASSERT_FALSE(ownerRef);
+    viaMaker->ForcedReturnPool();
+    viaOwner->ForcedReturnPool();
+    EXPECT_FALSE(called);
+
+    // An owner that clears its callbacks as it goes leaves none behind on objects still out.
+    engine::GameObject* host2 = engine::GameObject::Create("Owner2");
+    PoolOwner* owner2 = host2->AddComponent<PoolOwner>();
+    ObjectPoolReturn* kept = Make();
+    kept->SetPoolCallback([](ObjectPoolReturn*) {}, owner2);
+    Pools().ClearCallbacksOf(owner2);
+    EXPECT_FALSE(static_cast<bool>(kept->ObjectReturnCB_Pool));
+}
+
+TEST_F(ObjectPoolTest, CallbackThatDestroysTheObjectEndsTheReturnSafely) {
+    ObjectPoolReturn* opr = Make();
+    int ownerCalls = 0;
+    opr->InitROP(0.0f, [opr](int64_t) { engine::DestroyImmediate(opr->gameObject()); });
+    opr->SetPoolCallback([&](ObjectPoolReturn*) { ++ownerCalls; });
+    opr->ForcedReturnPool();
+    EXPECT_EQ(ownerCalls, 0);
+    Frame();
+    EXPECT_EQ(Pools().GetObjectCount("Spark"), 0);
+    EXPECT_NE(Make(), nullptr) << "the pool still makes objects after losing one";
+}
+
+TEST_F(ObjectPoolTest, MakeObjectPlacements) {
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetPosition(engine::Vector3(100.0f, 0.0f, 0.0f));
+
+    // Zero position: the recorded local placement under the parent.
+    ObjectPoolReturn* local = GM().MakeObject("Spark", parent->transform(), engine::Vector3::zero(),
+                                              engine::Quaternion::identity(), engine::Space::Self);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->transform()->parent(), parent->transform());
+    EXPECT_TRUE(local->transform()->localPosition() == kTemplatePos);
+    EXPECT_TRUE(local->transform()->localScale() == kTemplateScale);
+
+    // Any other position is a world position; world space detaches it.
+    const engine::Vector3 where(5.0f, 0.0f, 5.0f);
+    ObjectPoolReturn* world = GM().MakeObject("Spark", parent->transform(), where,
+                                              engine::Quaternion::identity(), engine::Space::World);
+    EXPECT_EQ(world->transform()->parent(), nullptr);
+    EXPECT_TRUE(world->transform()->position() == where);
+
+    ObjectPoolReturn* self = GM().MakeObject("Spark", parent->transform(), engine::Space::Self);
+    EXPECT_TRUE(self->transform()->position() == engine::Vector3(101.0f, 2.0f, 3.0f));
+}
+
+TEST_F(ObjectPoolTest, MissingTemplatesAndNamesYieldNoObject) {
+    engine::LogCapture log;
+    EXPECT_EQ(GM().MakeObject("NoSuchEffect", engine::Vector3::zero()), nullptr);
+    EXPECT_TRUE(log.Contains("objName : NoSuchEffect Not Find Effect"));
+    EXPECT_TRUE(log.Contains("notFind Resource NoSuchEffect"));
+    EXPECT_TRUE(log.Contains("NoSuchEffect null"));
+    EXPECT_TRUE(log.Contains("GetObject<T> Error NoSuchEffect"));
+
+    EXPECT_EQ(Pools().GetObject("", false, LoadType::Effect, true), nullptr);
+    EXPECT_TRUE(log.Contains(" string.Empty"));
+    EXPECT_EQ(Pools().DicObjecPool.count(ObjectPoolManager::PoolKey("")), 0u);
+    EXPECT_EQ(GM().GetObjectCount("NoSuchEffect"), 0);
+}
+
+TEST_F(ObjectPoolTest, SceneChangeMakesANewManagerAndReloadsEffects) {
+    engine::SceneManager::RegisterScene("PoolTestScene", [] {});
+    ObjectPoolReturn* before = Make();
+    ASSERT_NE(before, nullptr);
+    engine::Ref<ObjectPoolManager> oldManager(&Pools());
+    EXPECT_EQ(GM().GlobalEffectResource.count("Spark"), 1u);
+
+    engine::SceneManager::LoadSceneAsync("PoolTestScene");
+    Frames(10);
+    EXPECT_FALSE(oldManager);
+    EXPECT_FALSE(ObjectPoolManager::IsInitialize());
+    EXPECT_EQ(GM().GetObjectCount("Spark"), 0);
+
+    ObjectPoolReturn* after = Make();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(ObjectPoolManager::IsInitialize());
+    EXPECT_EQ(GM().GlobalEffectResource.count("Spark"), 1u) << "loaded again for the new scene";
+    engine::SceneManager::UnregisterScene("PoolTestScene");
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "testkit/tables/TableTestUtil.h"
+#include "data/tables/TableCheck.h"
+#include "data/tables/TableManager.h"
+
+using namespace DLL_Datatables;
+using starhold::tables::CheckTables;
+using starhold::tables::RunTableCheck;
+
+namespace {
+
+// Rows arrive with later content; the shipped asset must pass whatever it holds.
+TEST(TableCheck, ShippedAssetPasses) {
+    const auto result = RunTableCheck(tabletest::kShippedAsset);
+    EXPECT_EQ(result.exitCode, 0);
+    ASSERT_EQ(result.lines.size(), 1u);
+    const std::string& summary = result.lines[0];
+    EXPECT_EQ(summary.rfind("tablecheck: " + tabletest::kShippedAsset + ": 31 containers, 88 sheets, ", 0),
+              0u)
+        << summary;
+    EXPECT_TRUE(summary.ends_with(" rows, no problems")) << summary;
+}
+
+TEST(TableCheck, SampleFixturePasses) {
+    const auto result = RunTableCheck(tabletest::kSampleAsset);
+    EXPECT_EQ(result.exitCode, 0) << (result.lines.empty() ? "" : result.lines[0]);
+}
+
+// One fault added to the sample asset in memory and the problem line it must produce.
+struct Fault {
+    const char* name;
+    std::function<void(TableManager&)> apply;
+    const char* problem;
+};
+
+template <typename Row>
+Row& Append(std::vector<Row>& rows, const Row& like) {
+    rows.push_back(like);
+    return rows.back();
+}
+
+const Fault kFaults[] = {
+    {"MonsterGroupNamesMissingMonster",
+     [](TableManager& t) {
+         Append(t.Monster_DataTable.MonsterGroup, t.Monster_DataTable.MonsterGroup[0]).MonsterIDX = 9999;
+     },
+     "Monster_DataTable/MonsterGroup.tsv:4: column MonsterIDX: 9999 names no Monster row"},
+    {"DailyQuestNamesMissingReward",
+     [](TableManager& t) { t.Mission_DataTable.DailyQuest[1].FixRewardIDX = 424242; },
+     "Mission_DataTable/DailyQuest.tsv:3: column FixRewardIDX: 424242 names no FixReward row"},
+    {"WaveOfUnknownChapter",
+     [](TableManager& t) {
+         auto& w = t.MainStage_DataTable.Chapter_Wave.emplace_back();
+         w.ChapterIDX = 0;  // the tutorial chapter is a real key: 0 is not "none" here
+         w.Wave = 1;
+         w.PatternGroupIDX = 40001;
+         auto& p = t.Pattern_DataTable.Pattern_Group.emplace_back();
+         p.PatternGroupIDX = 40001;
+         p.SpawnPointGroupIDX = 601;
+         p.MonsterGroupIDX = 50101;
+         t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
+     },
+     "MainStage_DataTable/Chapter_Wave.tsv:2: column ChapterIDX: 0 names no Chapter_Attribute row"},
+    {"RewardItemWithoutItemRow",
+     [](TableManager& t) { t.Reward_DataTable.FixReward[1].ItemType = eItemType::IT_Stamina; },
+     "Reward_DataTable/FixReward.tsv:3: column ItemType: IT_Stamina has no Item_Attribute row"},
+    {"AbilityLevelGap",
+     [](TableManager& t) {
+         Append(t.Tower_DataTable.Ability_Upgrade, t.Tower_DataTable.Ability_Upgrade[4]).Lv = 4;
+     },
+     "Tower_DataTable/Ability_Upgrade.tsv:8: column Lv: group AT_ATK: 4 follows 2 (levels must be "
+     "contiguous)"},
+    {"AbilityLevelsNotFromZero",
+     [](TableManager& t) {
+         auto& row = Append(t.Tower_DataTable.Ability_Upgrade, t.Tower_DataTable.Ability_Upgrade[0]);
+         row.AbilityType = eAbilityType::AT_DEF;
+         row.Lv = 1;
+     },
+     "Tower_DataTable/Ability_Upgrade.tsv:8: column Lv: group AT_DEF starts at 1, expected 0"},
+    {"ResearchLevelRepeated",
+     [](TableManager& t) { t.ResearchPickSkill_DataTable.ResearchPickSkill_LevelUp[2].Level = 0; },
+     "ResearchPickSkill_DataTable/ResearchPickSkill_LevelUp.tsv:4: column Level: group 10: 0 follows 0"},
+    {"ChapterWavesShortOfMaxWave",
+     [](TableManager& t) {
+         auto& c = t.MainStage_DataTable.Chapter_Attribute.emplace_back();
+         c.ChapterIDX = 1;
+         c.MaxWave = 2;
+         c.PickSkillGroupIDX = 0;
+         auto& w = t.MainStage_DataTable.Chapter_Wave.emplace_back();
+         w.ChapterIDX = 1;
+         w.Wave = 1;
+         t.PickSkill_DataTable.PickSkill_Group.emplace_back();  // group 0, so only the waves are wrong
+         t.PickSkill_DataTable.PickSkill_Group.back().PickSkillIDX = 10;
+         t.Pattern_DataTable.Pattern_Group.emplace_back();
+         t.Pattern_DataTable.Pattern_Group.back().SpawnPointGroupIDX = 601;
+         t.Pattern_DataTable.Pattern_Group.back().MonsterGroupIDX = 50101;
+         t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
+     },
+     "MainStage_DataTable/Chapter_Attribute.tsv:2: column MaxWave: chapter 1 has MaxWave 2 but 1 "
+     "Chapter_Wave rows"},
+    {"RandomFixGroupWithoutWeight",
+     [](TableManager& t) {
+         for (auto& r : t.Reward_DataTable.RandomFixReward) r.Rate = 0;
+     },
+     "Reward_DataTable/RandomFixReward.tsv:2: column Rate: group 20001 has no positive weight to draw from"},
+    {"NegativeWeight", [](TableManager& t) { t.Reward_DataTable.RandomFixReward[1].Rate = -1; },
+     "Reward_DataTable/RandomFixReward.tsv:3: column Rate: negative weight"},
+    {"DrawLevelWithoutGroups",
+     [](TableManager& t) {
+         auto& lv = t.Draw_DataTable.Draw_Lv.emplace_back();
+         lv.DrawType = eDrawType::DT_Equipment;
+         lv.DrawLv = 1;
+     },
+     "Draw_DataTable/Draw_Lv.tsv:2: column DrawLv: DT_Equipment level 1 has no Draw_GroupRate rows"},
+    {"SecondAttributeRowOfAType",
+     [](TableManager& t) {
+         Append(t.Tower_DataTable.Ability_Attribute, t.Tower_DataTable.Ability_Attribute[0]);
+     },
+     "Tower_DataTable/Ability_Attribute.tsv:4: column AbilityType: AT_ATK already appears at line 2"},
+    {"RepeatedChargeThreshold",
+     [](TableManager& t) { t.ChargeReward_DataTable.ChargeReward_Chapter[2].MaxClearChapeter = 10; },
+     "ChargeReward_DataTable/ChargeReward_Chapter.tsv:4: column MaxClearChapeter: 10 already appears at line "
+     "2"},
+    {"NegativeTutorialStep", [](TableManager& t) { t.Tutorial_DataTable.TutorialStepList[3].StepIdx = -1; },
+     "Tutorial_DataTable/TutorialStepList.tsv:5: column StepIdx: negative step number -1"},
+    {"CombineOfUnknownPickSkill",
+     [](TableManager& t) {
+         auto& c = t.PickSkill_DataTable.PickSkill_Combine.emplace_back();
+         c.MainPickSkill_IDX = 10;
+         c.SubPickSkill_IDX = 20;
+         c.CombinePickSkill_IDX = 19;
+     },
+     "PickSkill_DataTable/PickSkill_Combine.tsv:2: column CombinePickSkill_IDX: 19 names no "
+     "PickSkill_Attribute row"},
+};
+
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class TableCheckFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(TableCheckFault, IsReportedWithFileLineAndColumn) {
+    auto loaded = TableManager::Load(tabletest::kSampleAsset);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    GetParam().apply(*loaded.tables);
+    const auto problems = CheckTables(*loaded.tables);
+    ASSERT_FALSE(problems.empty());
+    bool found = false;
+    for (const auto& p : problems) found = found || p.find(GetParam().problem) == 0;
+    EXPECT_TRUE(found) << "got: " << problems[0];
+    if (problems.size() > 1) {
+        EXPECT_EQ(problems.size(), 1u) << "also: " << problems[1];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWithOneFault, TableCheckFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableCheck, ReportsThePreparationStopAndFailsOnABrokenCopy) {
+    tabletest::TempDir dir;
+    tabletest::CopyAsset(tabletest::kSampleAsset, dir.str());
+    const std::string path = dir.str() + "/Tower_DataTable/Ability_Attribute.tsv";
+    auto lines = tabletest::SplitLines(tabletest::ReadText(path));
+    lines.push_back(lines[1]);
+    tabletest::WriteText(path, tabletest::JoinLines(lines));
+    const auto result = RunTableCheck(dir.str());
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[1], "preparation: Ability_Attribute holds a second row of ability type AT_ATK.");
+}
+
+// The built tool sits beside the test folder of the same build (build/<preset>/tablecheck).
+std::string ToolPath() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    const auto tool = self.parent_path().parent_path() / "tablecheck";
+    return std::filesystem::exists(tool) ? tool.string() : "";
+}
+
+int RunTool(const std::string& tool, const std::string& dir, std::string& output) {
+    output.clear();
+    std::FILE* pipe = ::popen(("'" + tool + "' '" + dir + "' 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 512> buf;
+    while (std::fgets(buf.data(), buf.size(), pipe)) output += buf.data();
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TableCheckTool, ExitsZeroOnTheShippedAssetAndOneOnABrokenCopy) {
+    const std::string tool = ToolPath();
+    if (tool.empty()) GTEST_SKIP() << "tablecheck is not built in this build folder";
+    std::string output;
+    EXPECT_EQ(RunTool(tool, tabletest::kShippedAsset, output), 0) << output;
+    EXPECT_NE(output.find("31 containers, 88 sheets, "), std::string::npos) << output;
+
+    tabletest::TempDir dir;
+    tabletest::CopyAsset(tabletest::kShippedAsset, dir.str());
+    const std::string path = dir.str() + "/Monster_DataTable/MonsterGroup.tsv";
+    tabletest::WriteText(path, "MonsterGroupIDX\tMonsterIDX\n50101\tx\n");
+    EXPECT_EQ(RunTool(tool, dir.str(), output), 1);
+    EXPECT_EQ(output, path + ":2: column MonsterIDX: 'x' is not an int32\n");
+}
+
+}  // namespace
