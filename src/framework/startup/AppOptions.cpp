@@ -143,6 +143,9 @@ std::string AppUsage() {
            "  --seed N           seed the random streams (0 to 4294967295)\n"
            "  --screenshot FILE  at exit write the last frame to FILE as PNG (also without a display)\n"
            "  --dump             at exit print the active scene, the popup stack and the visible UI tree\n"
+           "  --script FILE      run the headless driver steps of FILE (see README for the commands)\n"
+           "  --assets DIR       load the game's data from DIR (default: assets/ beside the install)\n"
+           "  --tutorial-skip    count every tutorial as done for this run, recording nothing\n"
            "\n"
            "A window opens where a display is present; without one the game runs headless.\n"
            "Without --frames or --seconds a run lasts until it is interrupted or its window closed.\n";
@@ -163,15 +166,19 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
             }
         }
 
-        if (name == "--help" || name == "-h" || name == "--headless" || name == "--dump") {
+        if (name == "--help" || name == "-h" || name == "--headless" || name == "--dump" ||
+            name == "--tutorial-skip") {
             if (inlineValue) return fail(fmt::format("starhold: option {} takes no value", name));
-            (name == "--headless" ? o.headless : name == "--dump" ? o.dump : o.help) = true;
+            (name == "--headless"        ? o.headless
+             : name == "--dump"          ? o.dump
+             : name == "--tutorial-skip" ? o.tutorialSkip
+                                         : o.help) = true;
             continue;
         }
 
         const bool takesValue = name == "--data-dir" || name == "--frames" || name == "--seconds" ||
                                 name == "--step" || name == "--clock" || name == "--seed" ||
-                                name == "--screenshot";
+                                name == "--screenshot" || name == "--script" || name == "--assets";
         if (!takesValue) {
             if (arg.rfind("-", 0) == 0)
                 return fail(fmt::format("starhold: unknown option {} (see --help)", name));
@@ -214,6 +221,12 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         } else if (name == "--screenshot") {
             if (value.empty()) return bad("a file name such as lobby.png");
             o.screenshot = std::filesystem::path(std::string(value));
+        } else if (name == "--script") {
+            if (value.empty()) return bad("a script file");
+            o.script = std::filesystem::path(std::string(value));
+        } else if (name == "--assets") {
+            if (value.empty()) return bad("an asset folder");
+            o.assets = std::filesystem::path(std::string(value));
         } else if (name == "--seed") {
             auto s = ParseWhole<uint32_t>(value);
             if (!s) return bad("a whole number from 0 to 4294967295");

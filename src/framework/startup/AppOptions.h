@@ -34,6 +34,12 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     // At exit print the active scene, the popup stack and the visible UI tree.
     bool dump = false;
+    // Headless driver steps read from this file, one command a line.
+    std::optional<std::filesystem::path> script;
+    // The asset folder to load from in place of the default one.
+    std::optional<std::filesystem::path> assets;
+    // Every tutorial counts as done for this run (nothing is recorded).
+    bool tutorialSkip = false;
 };
 
 struct AppOptionsResult {
