@@ -2,11 +2,11 @@
 // device clock and the random streams, runs the frame loop (in a window where a display is present,
 // else headless), pictures the last frame when asked, and quits cleanly.
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "data/tables/AssetRoot.h"
+#include "data/tables/TableManager.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
@@ -23,6 +25,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/values/Random.h"
 #include "engine/core/Time.h"
+#include "engine/values/Format.h"
+#include "framework/script/ScriptRunner.h"
 #include "framework/startup/AppOptions.h"
 #include "framework/startup/StarholdBoot.h"
 #include "view/Canvas.h"
@@ -34,61 +38,40 @@ void OnStopSignal(int) {
     engine::Device::Quit();
 }
 
+// A closed terminal ends the run as an interrupt does, with the quit save. A reader that went away
+// (`--dump | head`) makes a failed write, not a kill, so the quit save still runs.
 void InstallStopSignals() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-}
-
-// The machine's offset east of UTC, in minutes, in force at that local reading.
-int LocalOffsetMinutesAt(const AppClockStart& c) {
-    std::tm tm{};
-    tm.tm_year = c.year - 1900;
-    tm.tm_mon = c.month - 1;
-    tm.tm_mday = c.day;
-    tm.tm_hour = c.hour;
-    tm.tm_min = c.minute;
-    tm.tm_sec = c.second;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    std::tm local{};
-    if (t == static_cast<std::time_t>(-1) || !localtime_r(&t, &local)) return 0;
-    return static_cast<int>(local.tm_gmtoff / 60);
+    sigaction(SIGHUP, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 // Headless runs read a fake device clock that the frame loop moves, so a run is a function of its inputs.
 void StartClock(const AppOptions& options) {
     if (options.clock) {
-        const auto& c = *options.clock;
-        int offset = c.offsetMinutes ? *c.offsetMinutes : LocalOffsetMinutesAt(c);
-        engine::DeviceClock::SetFake(engine::DateTime::Local(c.year, c.month, c.day, c.hour, c.minute,
-                                                             c.second, offset, c.millisecond));
+        engine::DeviceClock::SetFake(ClockStartTime(*options.clock));
     } else {
         engine::DeviceClock::SetFake(engine::DeviceClock::Now());
     }
 }
 
-// Frames for the budget given; none means until a quit is asked for.
-std::optional<int64_t> FrameBudget(const AppOptions& options) {
-    if (options.frames) return *options.frames;
-    // A small tolerance so that 1/60 steps reach a whole number of seconds exactly.
-    if (options.seconds) return static_cast<int64_t>(std::ceil(*options.seconds / options.step - 1e-9));
-    return std::nullopt;
-}
-
-void RunLoop(const AppOptions& options) {
+// A script advances before each frame and may end the run.
+void RunLoop(const AppOptions& options, ScriptRunner* script) {
     engine::Frame::UseFixedStep(options.step);
-    auto budget = FrameBudget(options);
-    // An endless run keeps pace with the wall clock; a bounded one runs as fast as it can.
+    auto budget = AppFrameBudget(options);
+    // An endless run keeps pace with the wall clock; a bounded one (or a script) runs as fast as it can.
     auto next = std::chrono::steady_clock::now();
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.step));
     for (int64_t frame = 0; !engine::Device::IsQuitRequested(); ++frame) {
         if (budget && frame >= *budget) break;
+        if (script && !script->Advance()) break;
         engine::Frame::Step();
-        if (!budget) {
+        if (!budget && !script) {
             next += step;
             std::this_thread::sleep_until(next);
         }
@@ -97,24 +80,26 @@ void RunLoop(const AppOptions& options) {
 
 // The window's loop: events, then one frame, which draws itself at its end. Without --step the frame
 // time is measured (capped at 0.1 s); the loop keeps to at most 60 frames a second either way.
-void RunWindowLoop(const AppOptions& options, engine::view::Window& window) {
+void RunWindowLoop(const AppOptions& options, engine::view::Window& window, ScriptRunner* script) {
     if (options.stepGiven)
         engine::Frame::UseFixedStep(options.step);
     else
         engine::Frame::UseRealClock(0.1);
     const bool fixed = engine::Frame::IsFixedStep();
-    std::optional<int64_t> budget =
-        options.frames ? options.frames : (fixed ? FrameBudget(options) : std::nullopt);
+    // A measured step leaves --seconds to the clock below; --frames counts either way.
+    const int64_t noBudget = -1;
+    const int64_t budget = fixed || options.frames ? AppFrameBudget(options).value_or(noBudget) : noBudget;
     const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(fixed ? options.step : 1.0 / 60.0));
     auto next = std::chrono::steady_clock::now();
     for (int64_t frame = 0;; ++frame) {
         window.PumpEvents();
         if (engine::Device::IsQuitRequested()) break;
-        if (budget && frame >= *budget) break;
+        if (budget != noBudget && frame >= budget) break;
         if (!fixed && options.seconds && frame > 0 &&
             engine::Time::unscaledTimeAsDouble() >= *options.seconds)
             break;
+        if (script && !script->Advance()) break;
         engine::Frame::Step();
         next += pace;
         auto now = std::chrono::steady_clock::now();
@@ -130,12 +115,46 @@ int Run(const AppOptions& options) {
     InstallStopSignals();
     // Refused before anything is made, rather than after the run.
     if (options.screenshot) {
-        std::string why = engine::view::CheckScreenshotPath(*options.screenshot);
+        std::filesystem::path dataDir;
+        try {
+            dataDir = engine::DataDir::Resolve(options.dataDir);
+        } catch (const engine::StartupError& e) {
+            std::fprintf(stderr, "starhold: %s\n", e.what());
+            return 1;
+        }
+        std::string why = engine::view::CheckScreenshotPath(*options.screenshot, dataDir);
         if (!why.empty()) {
             std::fprintf(stderr, "starhold: cannot write the screenshot %s: %s\n",
                          options.screenshot->c_str(), why.c_str());
             return 1;
         }
+    }
+
+    // Read and checked whole before anything is made: a bad line is refused with exit 2. A script
+    // drives a window as it drives a headless run.
+    std::optional<ScriptRunner> script;
+    if (options.script) {
+        auto loaded = LoadScript(*options.script, [&](const std::filesystem::path& file) {
+            return engine::view::CheckScreenshotPath(file, engine::DataDir::Resolve(options.dataDir));
+        });
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            return 2;
+        }
+        ScriptRunner::Hooks hooks;
+        hooks.screenshot = [](const std::filesystem::path& file) {
+            std::string why;
+            return engine::view::SaveScreenshot(file, &why) ? std::string() : why;
+        };
+        script.emplace(std::move(loaded.commands), !options.frames && !options.seconds, std::move(hooks));
+    }
+
+    // One asset folder for the whole run, refused before anything is stored.
+    if (options.assets) AssetRoot::Set(*options.assets);
+    if (std::string why = AssetRoot::Check(AssetRoot::Get()); !why.empty()) {
+        std::fprintf(stderr, "starhold: %s is not an asset folder: %s\n", AssetRoot::Get().c_str(),
+                     why.c_str());
+        return 1;
     }
 
     try {
@@ -152,6 +171,12 @@ int Run(const AppOptions& options) {
         if (engine::view::DisplayPresent()) window = engine::view::Window::Open(&why);
         if (!window) std::fprintf(stderr, "starhold: %s; running headless\n", why.c_str());
     }
+    // A window's title shows a table asset that does not load in its error box; without one nobody
+    // would read it, so the run ends here with the loader's one line, before any document is made.
+    if (!window && !TableManager::Instance()) {
+        engine::Prefs::Close();
+        return 1;
+    }
 
     StartClock(options);
     // A person at a window lives by the machine's calendar unless a start date is given.
@@ -159,14 +184,19 @@ int Run(const AppOptions& options) {
     if (options.seed) {
         engine::Random::Gameplay().Seed(*options.seed);
         engine::Random::Cosmetic().Seed(*options.seed ^ 0x9E3779B9u);
+        // The player token too, so one seed stores one document.
+        engine::SeedGuidSource(*options.seed);
     }
+    StarholdBoot::settings.TutorialSkip = options.tutorialSkip;
 
     StarholdBoot::Start();
 
+    ScriptRunner* driver = script ? &*script : nullptr;
     if (window)
-        RunWindowLoop(options, *window);
+        RunWindowLoop(options, *window, driver);
     else
-        RunLoop(options);
+        RunLoop(options, driver);
+    if (script) script->Finish();
 
     // Before the quit events, so the picture is the frame last seen.
     bool pictured = true;
@@ -188,7 +218,8 @@ int Run(const AppOptions& options) {
     window.reset();
     // Routines that run for the whole process (the contents timer) end with the objects.
     engine::Engine::Reset();
-    return saved && pictured ? 0 : 1;
+    if (!saved || !pictured) return 1;
+    return script ? script->exitCode() : 0;
 }
 
 }  // namespace

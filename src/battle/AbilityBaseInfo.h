@@ -14,6 +14,8 @@ class AbilityBaseInfo {
 
     // Completes the levels from the start-up rows (held levels stay) and rebuilds the stat block.
     void Init();
+    // The gold level has reached the ability's GoldMaxLv (0 without rows: nothing to buy with gold).
+    bool IsGoldMaxLv(DLL_Datatables::eAbilityType a) const;
     void SetLv(DLL_Datatables::eAbilityType a, int32_t lv);
     void AddLv(DLL_Datatables::eAbilityType a, int32_t plusLv);
     int32_t GetLv(DLL_Datatables::eAbilityType a) const {

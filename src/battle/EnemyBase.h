@@ -1,5 +1,3 @@
 #pragma once
-// One enemy of a battle.
-#include "engine/core/Engine.h"
-
-class EnemyBase : public engine::Component {};
+// One enemy of a battle (battle/enemies/).
+#include "battle/enemies/EnemyBase.h"

@@ -27,13 +27,13 @@ void MainStageContext::SetChapter(int32_t chapterId, int32_t wave) {
 }
 
 void IngameCacheData::FirstInit(const AbilityBaseInfo& abil) {
-    chapter = std::make_shared<ChapterBasicInfo>();
+    chapter.emplace();
     chapter->lastSelectChapter = 1;
-    coinAbilityLv = std::make_shared<ChapterUpgradeInfo>();
+    coinAbilityLv.emplace();
     coinAbilityLv->Init(abil);
-    mainSatageInfo = std::make_shared<MainStageContext>();
+    mainSatageInfo.emplace();
     mainSatageInfo->SetChapter(1, 1);
-    towerInfo = std::make_shared<TowerInfo>();
+    towerInfo.emplace();
     towerInfo->Clear();
     skills.Clear();
     coin = gold = dia = 0;
@@ -42,11 +42,11 @@ void IngameCacheData::FirstInit(const AbilityBaseInfo& abil) {
 
 void IngameCacheData::ClearCashData(const AbilityBaseInfo& abil, int32_t cIdx) {
     const int32_t c = ClampToLastChapter(cIdx);
-    if (!coinAbilityLv) coinAbilityLv = std::make_shared<ChapterUpgradeInfo>();
+    if (!coinAbilityLv) coinAbilityLv.emplace();
     coinAbilityLv->Init(abil);
-    if (!mainSatageInfo) mainSatageInfo = std::make_shared<MainStageContext>();
+    if (!mainSatageInfo) mainSatageInfo.emplace();
     mainSatageInfo->SetChapter(c, 1);
-    if (!towerInfo) towerInfo = std::make_shared<TowerInfo>();
+    if (!towerInfo) towerInfo.emplace();
     towerInfo->Clear();
     skills.Clear();
     coin = gold = dia = 0;
@@ -54,7 +54,7 @@ void IngameCacheData::ClearCashData(const AbilityBaseInfo& abil, int32_t cIdx) {
 }
 
 void IngameCacheData::SetChapterInfo(int32_t cIdx, int32_t wave) {
-    if (!chapter) chapter = std::make_shared<ChapterBasicInfo>();
+    if (!chapter) chapter.emplace();
     const int32_t key = ClampToLastChapter(cIdx);
     const int32_t* best = chapter->chapterInfo.Find(key);
     if (!best || *best < wave) chapter->chapterInfo.Set(key, wave);

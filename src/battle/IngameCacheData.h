@@ -1,11 +1,11 @@
 #pragma once
 // The main chapters' progress and the resume cache of an interrupted chapter.
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "battle/ChapterUpgradeInfo.h"
-#include "battle/DropSkillData.h"
 #include "battle/MainStageContext.h"
+#include "battle/skills/DropSkillData.h"
 #include "data/save/ChapterBasicInfo.h"
 #include "data/save/SaveFields.h"
 #include "engine/values/DotNetMap.h"
@@ -15,20 +15,17 @@ class AbilityBaseInfo;
 
 class IngameCacheData {
   public:
-    using ChapterPtr = std::shared_ptr<ChapterBasicInfo>;
-    using StagePtr = std::shared_ptr<MainStageContext>;
-    using TowerPtr = std::shared_ptr<TowerInfo>;
-    using UpgradePtr = std::shared_ptr<ChapterUpgradeInfo>;
+    // Sub-records by value, so a copy of the cache is a copy of them.
     using SkillMap = engine::DotNetMap<int32_t, DropSkillData>;
-#define IngameCacheData_SAVE_FIELDS(X) \
-    X(ChapterPtr, chapter)             \
-    X(StagePtr, mainSatageInfo)        \
-    X(TowerPtr, towerInfo)             \
-    X(UpgradePtr, coinAbilityLv)       \
-    X(SkillMap, skills)                \
-    X(int64_t, coin)                   \
-    X(int64_t, gold)                   \
-    X(int64_t, dia)                    \
+#define IngameCacheData_SAVE_FIELDS(X)                  \
+    X(std::optional<ChapterBasicInfo>, chapter)         \
+    X(std::optional<MainStageContext>, mainSatageInfo)  \
+    X(std::optional<TowerInfo>, towerInfo)              \
+    X(std::optional<ChapterUpgradeInfo>, coinAbilityLv) \
+    X(SkillMap, skills)                                 \
+    X(int64_t, coin)                                    \
+    X(int64_t, gold)                                    \
+    X(int64_t, dia)                                     \
     X(bool, curSatageLose, false)
     STARHOLD_SAVE_FIELDS(IngameCacheData_SAVE_FIELDS)
 

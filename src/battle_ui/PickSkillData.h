@@ -24,4 +24,12 @@ class PickSkillData {
     X(LvRow, curData) X(SkillRow, attribute) X(BulletRow, bullet) X(BulletPassiveRow, bulletPassive) \
         X(PassiveRows, passives) X(SpecialRow, special) X(int32_t, chargeCnt)
     STARHOLD_SAVE_FIELDS(PickSkillData_SAVE_FIELDS)
+
+    // Resolves the rows of pick skill pSIdx at level lv, in field order (curData before attribute,
+    // which is found through it). Without a level row it logs "pSIdx = {skill} SkillLv = {level}" and
+    // leaves every row after pickAttr empty; chargeCnt is not touched.
+    void Set(int32_t pSIdx, int32_t lv);
+    // The sum of the passive rows of effect pT, in list order; 0 without passive rows and for a
+    // hit-type (ST_Hit) skill, whose passives act only when a charge is spent.
+    float GetPassiveValue(DLL_Datatables::eEffectType pT) const;
 };

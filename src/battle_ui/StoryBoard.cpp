@@ -1,17 +1,17 @@
 #include "battle_ui/StoryBoard.h"
 
 StoryBoard* StoryBoard::Instance() {
-    if (StoryBoard* current = instance.Get()) return current;
+    if (StoryBoard* current = instance_.Get()) return current;
     return engine::GameObject::Create("StoryBoard")->AddComponent<StoryBoard>();
 }
 
 void StoryBoard::Awake() {
-    if (instance.Get() == nullptr) {
-        instance = this;
+    if (instance_.Get() == nullptr) {
+        instance_ = this;
         engine::DontDestroyOnLoad(gameObject());
     }
 }
 
 void StoryBoard::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance_.Get() == this) instance_ = nullptr;
 }

@@ -25,5 +25,5 @@ class StoryBoard : public engine::Component {
     void OnDestroy() override;
 
   private:
-    static inline engine::Ref<StoryBoard> instance;
+    static inline engine::Ref<StoryBoard> instance_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Mission_DataTableQueries.h"
 #include "engine/platform/Debug.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Mission_DataTableQueries.h"
 #include "framework/gamemanager/GameManager.h"

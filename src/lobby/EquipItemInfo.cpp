@@ -39,7 +39,7 @@ void EquipItemInfo::Init() {
             }
         }
     }
-    if (!option) option = std::make_shared<EquipItemOption>();
+    if (!option) option.emplace();
     option->Init();
     SyncOptionData();
     SetDefaultSort();
@@ -84,7 +84,7 @@ void EquipItemInfo::AddHaveItem(eItemType iT, int32_t value) {
 }
 
 void EquipItemInfo::SyncOptionData() {
-    if (!option) option = std::make_shared<EquipItemOption>();
+    if (!option) option.emplace();
     const TableManager* tables = TableManager::Instance();
     for (const auto& item : haveItems)
         option->dicHaveItemOptions.Set(

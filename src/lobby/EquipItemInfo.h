@@ -1,7 +1,7 @@
 #pragma once
 // The player's equipment: one slot per equipment group, the owned items, and their effect sums.
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/save/SaveFields.h"
@@ -10,10 +10,9 @@
 
 class EquipItemInfo {
   public:
-    using OptionPtr = std::shared_ptr<EquipItemOption>;
 #define EquipItemInfo_SAVE_FIELDS(X)              \
     X(std::vector<EquipItemData>, equipItemSlots) \
-    X(std::vector<EquipItemData>, haveItems) X(OptionPtr, option, std::make_shared<EquipItemOption>())
+    X(std::vector<EquipItemData>, haveItems) X(std::optional<EquipItemOption>, option, std::in_place)
     STARHOLD_SAVE_FIELDS(EquipItemInfo_SAVE_FIELDS)
 
     // Missing slots, the first-run grant of the start-up items, then the effect sums and the order.

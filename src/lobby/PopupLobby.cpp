@@ -4,6 +4,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/templates/TemplateBuilder.h"
 #include "ui/Widget.h"
 
 void PopupLobby::Init() {
@@ -31,27 +32,13 @@ void PopupLobby::OnClickTab(int32_t index) {
     MoveTo(static_cast<LobbyUIState>(index));
 }
 
-namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
-    go->layer = engine::LayerMask::UI;
-    return go;
-}
-
-}  // namespace
-
 void PopupLobby::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [] {
-        engine::GameObject* root = engine::GameObject::Create("PopupLobby");
-        root->layer = engine::LayerMask::UI;
-        root->AddComponent<engine::ui::Root>();
-        engine::GameObject* cam = Child(root, "Camera");
-        cam->AddComponent<engine::Camera>()->depth = 0.0f;
-        cam->AddComponent<engine::ui::UICamera>();
+        const TemplateBuilder b = TemplateBuilder().OnLayer(engine::LayerMask::UI);
+        engine::GameObject* root = b.UiRoot("PopupLobby");
         auto* lobby = root->AddComponent<PopupLobby>();
 
-        engine::GameObject* board = Child(root, "Board");
+        engine::GameObject* board = b.Child(root, "Board");
         board->AddComponent<engine::ui::Panel>();
         auto* back = board->AddComponent<engine::ui::Sprite>();
         back->spriteName = "Lobby_BG";
@@ -62,34 +49,16 @@ void PopupLobby::RegisterTemplate() {
         const auto& entries = engine::EnumEntries<LobbyUIState>();
         for (size_t i = 0; i < entries.size() && i < lobby->pages.size(); ++i) {
             const std::string name(entries[i].name);
-            engine::GameObject* page = Child(board, "Page_" + name);
-            auto* pageWidget = page->AddComponent<engine::ui::Widget>();
-            pageWidget->SetDimensions(1080, 1700);
-            page->transform()->SetLocalPosition(engine::Vector3(0.0f, 110.0f, 0.0f));
-            engine::GameObject* title = Child(page, "Title");
-            title->transform()->SetLocalPosition(engine::Vector3(0.0f, 760.0f, 0.0f));
-            auto* label = title->AddComponent<engine::ui::Label>();
-            label->SetDimensions(600, 60);
-            label->fontSize = 40;
-            label->depth = 2;
-            label->SetText(name);
+            engine::GameObject* page = b.Child(board, "Page_" + name, engine::Vector3(0.0f, 110.0f, 0.0f));
+            page->AddComponent<engine::ui::Widget>()->SetDimensions(1080, 1700);
+            b.Label(page, "Title", 600, 60, 2, engine::Vector3(0.0f, 760.0f, 0.0f), 40)->SetText(name);
             lobby->pages[i] = engine::Ref<engine::GameObject>(page);
 
-            engine::GameObject* tab = Child(board, "Tab_" + name);
-            tab->transform()->SetLocalPosition(
-                engine::Vector3(-432.0f + 216.0f * static_cast<float>(i), -870.0f, 0.0f));
-            auto* sprite = tab->AddComponent<engine::ui::Sprite>();
-            sprite->spriteName = "Lobby_Tab_Off";
-            sprite->SetDimensions(216, 180);
-            sprite->depth = 5;
-            tab->AddComponent<engine::ui::TouchCollider>();
-            auto* button = tab->AddComponent<engine::ui::Button>();
+            engine::ui::Button* button = b.Button(
+                board, "Tab_" + name, 216, 180, 5,
+                engine::Vector3(-432.0f + 216.0f * static_cast<float>(i), -870.0f, 0.0f), "Lobby_Tab_Off");
             button->onClick.Add(engine::ui::Handler(lobby, &PopupLobby::OnClickTab, static_cast<int32_t>(i)));
-            engine::GameObject* tabLabel = Child(tab, "Label");
-            auto* text = tabLabel->AddComponent<engine::ui::Label>();
-            text->SetDimensions(200, 40);
-            text->depth = 6;
-            text->SetText(name);
+            b.Label(button->gameObject(), "Label", 200, 40, 6)->SetText(name);
             lobby->tabButtons[i] = engine::Ref<engine::ui::Button>(button);
         }
         return root;

@@ -11,7 +11,7 @@ using namespace DLL_Datatables;
 void SpaceBuildInfo::Init() {
     if (!buildings) buildings.emplace();
     if (!commandCenter) {
-        commandCenter = std::make_shared<BuildingInfo>();
+        commandCenter.emplace();
         commandCenter->buildingIdx = 1000;
         commandCenter->eBtype = eBuildingType::BT_CommandCenter;
         commandCenter->lv = 1;

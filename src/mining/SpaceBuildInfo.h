@@ -1,7 +1,6 @@
 #pragma once
 // The mining base inside the save document: robots, buildings, the command center and the ore ratios.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,14 +16,13 @@ class SpaceBuildInfo {
     // Absent until the first Init; an absent robot list is what lets Init seed the starting robots.
     using RobotList = std::optional<std::vector<RobotInfo>>;
     using BuildingList = std::optional<std::vector<BuildingInfo>>;
-    using BuildingPtr = std::shared_ptr<BuildingInfo>;
     using RatioMap = std::optional<engine::DotNetMap<CollectType, float>>;
-#define SpaceBuildInfo_SAVE_FIELDS(X) \
-    X(int32_t, offRewardTimeSec)      \
-    X(RobotList, robotList)           \
-    X(engine::DateTime, quitTime)     \
-    X(BuildingList, buildings)        \
-    X(BuildingPtr, commandCenter)     \
+#define SpaceBuildInfo_SAVE_FIELDS(X)             \
+    X(int32_t, offRewardTimeSec)                  \
+    X(RobotList, robotList)                       \
+    X(engine::DateTime, quitTime)                 \
+    X(BuildingList, buildings)                    \
+    X(std::optional<BuildingInfo>, commandCenter) \
     X(RatioMap, resourcesRatio)
     STARHOLD_SAVE_FIELDS(SpaceBuildInfo_SAVE_FIELDS)
 

@@ -5,6 +5,7 @@
 
 void NuvAdvertisement::InitAdvertisement() {
     if (isInitialized || !GameManager::Instance()->IsConnectNetwork()) return;
+    // A handle: the ad service may answer after this wrapper is gone.
     engine::Ref<NuvAdvertisement> self(this);
     sdk::Ads::Initialize([self](bool success) {
         if (!self) return;

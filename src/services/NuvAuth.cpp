@@ -26,8 +26,8 @@ void NuvAuth::SaveData(const std::string& fileName) {
 
 void NuvAuth::ClearLocalData() {
     engine::Prefs::DeleteAll();
-    engine::Prefs::Save();
     GameManager* manager = GameManager::Instance();
+    manager->CommitStore();
     manager->player = std::make_shared<PlayerData>();
     manager->enterLobby.reset();
 }

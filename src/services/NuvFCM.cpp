@@ -20,8 +20,9 @@ void NuvFCM::InitializePush() {
     initStarted = true;
     const std::string about = NuvLocalization::Format("UI_Lobby", 339);
     sdk::LocalNotifications::RegisterChannel(sdk::NotificationChannel{kChannelId, about, about});
+    // A handle: the service may answer after this wrapper is gone. The token is only stored here; the
+    // waiting routine takes it up on the main loop.
     engine::Ref<NuvFCM> self(this);
-    // The token is only stored here; the waiting routine takes it up on the main loop.
     sdk::PushMessaging::Initialize([self](const std::string& token) {
         if (self) self->receivedToken = token;
     });

@@ -91,11 +91,11 @@ float ProgressBar::ValueAt(Vector3 world) const {
     return value_;
 }
 
-void Slider::OnPress(bool pressed) {
+void Slider::OnTouchPress(bool pressed) {
     if (pressed) SetValue(ValueAt(EventSystem::TouchWorldPoint()));
 }
 
-void Slider::OnDrag(Vector2) {
+void Slider::OnTouchDrag(Vector2) {
     SetValue(ValueAt(EventSystem::TouchWorldPoint()));
 }
 
@@ -166,12 +166,12 @@ void Button::SetState(ButtonState s) {
     }
 }
 
-void Button::OnPress(bool down) {
+void Button::OnTouchPress(bool down) {
     if (!isEnabled()) return;
     SetState(down ? ButtonState::Pressed : ButtonState::Normal);
 }
 
-void Button::OnClick() {
+void Button::OnTouchClick() {
     if (isEnabled()) onClick.Invoke(this);
 }
 
@@ -205,7 +205,8 @@ void Toggle::Set(bool on, bool notify) {
     valueSet_ = true;
     if (on == value_) return;
     if (on && group != 0) {
-        // The others of the group switch off first, each telling its own handlers.
+        // The others of the group switch off first, each telling its own handlers (over a copy: those
+        // handlers may make or destroy toggles).
         const std::vector<Ref<Toggle>> others = Toggles();
         for (const Ref<Toggle>& r : others)
             if (Toggle* t = r.Get(); t && t != this && t->group == group && t->value_) t->Set(false, notify);
@@ -223,14 +224,14 @@ void Toggle::Set(bool on, bool notify) {
     --notifyDepth_;
 }
 
-void Toggle::OnClick() {
+void Toggle::OnTouchClick() {
     if (value_ && group != 0 && !optionCanBeNone) return;
     Set(!value_, true);
 }
 
 // ---------------------------------------------------------------- EventTrigger
 
-void EventTrigger::OnPress(bool down) {
+void EventTrigger::OnTouchPress(bool down) {
     if (down) {
         pressed_ = true;
         longFired_ = false;
@@ -247,7 +248,7 @@ void EventTrigger::FireRelease() {
     onRelease.Invoke(this);
 }
 
-void EventTrigger::OnClick() {
+void EventTrigger::OnTouchClick() {
     onClick.Invoke(this);
 }
 
@@ -270,12 +271,12 @@ void DragScrollView::Start() {
     if (!scrollView) scrollView = Ref<ScrollView>(gameObject()->GetComponentInParent<ScrollView>(true));
 }
 
-void DragScrollView::OnPress(bool pressed) {
+void DragScrollView::OnTouchPress(bool pressed) {
     if (!scrollView) Start();
     if (ScrollView* sv = scrollView.Get()) sv->Press(pressed);
 }
 
-void DragScrollView::OnDrag(Vector2 delta) {
+void DragScrollView::OnTouchDrag(Vector2 delta) {
     if (ScrollView* sv = scrollView.Get()) sv->Drag(delta);
 }
 

@@ -18,7 +18,7 @@ STARHOLD_ENUM(ProgressFill, ProgressFill_LIST)
 
 class ProgressBar : public Component, public TouchReceiver {
   public:
-    // Nested notifications beyond this depth are dropped (a handler that never settles).
+    // Nested notifications beyond this depth are dropped with a warning (a handler that never settles).
     static constexpr int kMaxNotifyDepth = 8;
 
     Ref<Widget> foregroundWidget;
@@ -48,8 +48,8 @@ class ProgressBar : public Component, public TouchReceiver {
 // A progress bar the player drags: pressing or dragging on its touch area moves the value there.
 class Slider : public ProgressBar {
   public:
-    void OnPress(bool pressed) override;
-    void OnDrag(Vector2 delta) override;
+    void OnTouchPress(bool pressed) override;
+    void OnTouchDrag(Vector2 delta) override;
 };
 
 class ScrollBar : public ProgressBar {
@@ -84,8 +84,8 @@ class Button : public Component, public TouchReceiver {
     void SetState(ButtonState s);
 
     void Awake() override;
-    void OnPress(bool down) override;
-    void OnClick() override;
+    void OnTouchPress(bool down) override;
+    void OnTouchClick() override;
 
   private:
     Sprite* TargetSprite() const;
@@ -97,6 +97,7 @@ class Button : public Component, public TouchReceiver {
 
 class Toggle : public Component, public TouchReceiver {
   public:
+    // Nested notifications beyond this depth are dropped with a warning (a handler that never settles).
     static constexpr int kMaxNotifyDepth = 8;
 
     // Toggles sharing a non-zero group switch each other off.
@@ -119,7 +120,7 @@ class Toggle : public Component, public TouchReceiver {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnClick() override;
+    void OnTouchClick() override;
 
   private:
     void Show();
@@ -144,10 +145,10 @@ class EventTrigger : public StepComponent, public TouchReceiver {
     // Releases from code: the press ends (no long press follows) and onRelease runs.
     void FireRelease();
 
-    void OnPress(bool down) override;
-    void OnClick() override;
-    void OnDragStart() override { onDragStart.Invoke(this); }
-    void OnDragEnd() override { onDragEnd.Invoke(this); }
+    void OnTouchPress(bool down) override;
+    void OnTouchClick() override;
+    void OnTouchDragStart() override { onDragStart.Invoke(this); }
+    void OnTouchDragEnd() override { onDragEnd.Invoke(this); }
     void OnDisable() override;
     void UiStep(float realDelta, float scaledDelta) override;
 
@@ -163,8 +164,8 @@ class DragScrollView : public Component, public TouchReceiver {
     Ref<ScrollView> scrollView;
 
     void Start() override;
-    void OnPress(bool pressed) override;
-    void OnDrag(Vector2 delta) override;
+    void OnTouchPress(bool pressed) override;
+    void OnTouchDrag(Vector2 delta) override;
 };
 
 }  // namespace engine::ui

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Frame.h"
 #include "engine/platform/Input.h"
+#include "engine/values/NumberParse.h"
 #include "ui/Controls.h"
 #include "ui/EventSystem.h"
 #include "ui/Widget.h"
@@ -31,17 +33,11 @@ std::vector<Segment> SplitPath(std::string_view path) {
             size_t open = part.rfind('[');
             if (open != std::string_view::npos && open + 2 <= part.size() - 1) {
                 std::string_view digits = part.substr(open + 1, part.size() - open - 2);
-                bool numeric = !digits.empty();
-                int k = 0;
-                for (char c : digits) {
-                    if (c < '0' || c > '9')
-                        numeric = false;
-                    else
-                        k = k * 10 + (c - '0');
-                }
-                if (numeric) {
+                // Unsigned, so "[-1]" stays part of the name like any other text in brackets.
+                const auto k = engine::ParseInteger<uint32_t>(digits);
+                if (k && *k <= static_cast<uint32_t>(std::numeric_limits<int>::max())) {
                     s.name = std::string(part.substr(0, open));
-                    s.index = k;
+                    s.index = static_cast<int>(*k);
                 }
             }
         }
@@ -256,6 +252,19 @@ TapResult Driver::Tap(std::string_view path, bool step) {
     return r;
 }
 
+TapResult Driver::Aim(std::string_view path, Vector2* screen, float* pixelsPerUnit) {
+    GameObject* go = nullptr;
+    Vector2 point;
+    TapResult r = Check(path, go, point);
+    if (!go) return r;
+    if (screen) *screen = point;
+    if (pixelsPerUnit) {
+        UICamera* cam = UICamera::For(go);
+        *pixelsPerUnit = cam ? cam->PixelsPerUnit() : 1.0f;
+    }
+    return r;
+}
+
 TapResult Driver::TapAt(Vector2 screen, bool step) {
     TapResult r;
     if (auto hit = EventSystem::HitTest(screen)) {
@@ -310,7 +319,7 @@ std::string Driver::Dump() {
     std::function<void(GameObject*)> walk = [&](GameObject* go) {
         if (!go->ActiveInHierarchy()) return;
         if (Widget* w = go->GetComponent<Widget>(); w && w->IsVisible() && UICamera::For(go)) {
-            std::string line = PathOf(go) + " " + w->Kind();
+            std::string line = PathOf(go) + " " + EnumName(w->Kind());
             if (auto* l = dynamic_cast<Label*>(w)) {
                 line += " \"" + l->plainText() + "\"";
             } else if (auto* s = dynamic_cast<Sprite*>(w)) {
@@ -330,7 +339,5 @@ std::string Driver::Dump() {
     for (GameObject* r : EventSystem::Roots()) walk(r);
     return out;
 }
-
-void Driver::ResetState() {}
 
 }  // namespace engine::ui

@@ -54,14 +54,15 @@ class Driver {
     static TapResult PressAndHold(std::string_view path, float seconds);
     // Presses on the object, moves by `delta` UI units over `frames` frames, releases (all stepped).
     static TapResult Drag(std::string_view path, Vector2 delta, int frames = 5);
+    // The checks of a tap without touching anything, for callers that run the frames themselves
+    // (scripted runs): where the touch would land and the screen pixels per UI unit there, set
+    // when the status is Delivered, Blocked or Missed.
+    static TapResult Aim(std::string_view path, Vector2* screen, float* pixelsPerUnit = nullptr);
     // Where a tap on the object lands, in screen pixels; none when it has no touch area or widget.
     static std::optional<Vector2> ScreenPoint(const GameObject* go);
 
     // One line per visible widget in hierarchy order: path, kind, text or sprite, value.
     static std::string Dump();
-
-    // Clears the driver's state (touch in progress); the engine reset calls it.
-    static void ResetState();
 };
 
 }  // namespace engine::ui

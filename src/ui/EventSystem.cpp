@@ -140,7 +140,6 @@ void EventSystem::Install() {
         st.touch = TouchState{};
         st.steppers.clear();
         st.position = Vector2::zero();
-        Driver::ResetState();
     });
 }
 
@@ -295,7 +294,7 @@ void EventSystem::Deliver(const TouchEvent& touch) {
                 t.pressed = hit->object;
                 t.camera = hit->camera;
             }
-            Send(t.pressed.Get(), [](TouchReceiver& r) { r.OnPress(true); });
+            Send(t.pressed.Get(), [](TouchReceiver& r) { r.OnTouchPress(true); });
             break;
         }
         case TouchPhase::Moved: {
@@ -308,11 +307,11 @@ void EventSystem::Deliver(const TouchEvent& touch) {
                 if ((touch.position - t.start).magnitude() <= dragThreshold) break;
                 t.dragging = true;
                 delta = touch.position - t.start;
-                Send(go, [](TouchReceiver& r) { r.OnDragStart(); });
+                Send(go, [](TouchReceiver& r) { r.OnTouchDragStart(); });
             }
             float ppu = t.camera ? t.camera->PixelsPerUnit() : 1.0f;
             Vector2 units = delta / ppu;
-            Send(t.pressed.Get(), [units](TouchReceiver& r) { r.OnDrag(units); });
+            Send(t.pressed.Get(), [units](TouchReceiver& r) { r.OnTouchDrag(units); });
             break;
         }
         case TouchPhase::Ended:
@@ -322,12 +321,12 @@ void EventSystem::Deliver(const TouchEvent& touch) {
             t = TouchState{};
             GameObject* go = done.pressed.Get();
             if (!go) break;
-            if (done.dragging) Send(go, [](TouchReceiver& r) { r.OnDragEnd(); });
-            Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnPress(false); });
+            if (done.dragging) Send(go, [](TouchReceiver& r) { r.OnTouchDragEnd(); });
+            Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnTouchPress(false); });
             if (touch.phase == TouchPhase::Ended && !done.dragging) {
                 auto hit = HitTest(touch.position);
                 if (hit && hit->object.Get() == done.pressed.Get())
-                    Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnClick(); });
+                    Send(done.pressed.Get(), [](TouchReceiver& r) { r.OnTouchClick(); });
             }
             break;
         }
@@ -369,6 +368,7 @@ void EventSystem::RemoveStepper(StepComponent* c) {
 void EventSystem::Step(float realDelta, float scaledDelta) {
     auto& list = State().steppers;
     std::erase_if(list, [](const Ref<StepComponent>& r) { return !r; });
+    // A copy: a step may start or stop steppers (its own included).
     const std::vector<Ref<StepComponent>> snapshot = list;
     for (const Ref<StepComponent>& r : snapshot) {
         StepComponent* c = r.Get();

@@ -17,11 +17,11 @@ namespace engine::ui {
 class TouchReceiver {
   public:
     virtual ~TouchReceiver() = default;
-    virtual void OnPress(bool pressed) { (void)pressed; }
-    virtual void OnClick() {}
-    virtual void OnDragStart() {}
-    virtual void OnDrag(Vector2 delta) { (void)delta; }
-    virtual void OnDragEnd() {}
+    virtual void OnTouchPress(bool pressed) { (void)pressed; }
+    virtual void OnTouchClick() {}
+    virtual void OnTouchDragStart() {}
+    virtual void OnTouchDrag(Vector2 delta) { (void)delta; }
+    virtual void OnTouchDragEnd() {}
 };
 
 struct HitInfo {
@@ -35,7 +35,7 @@ struct HitInfo {
 struct DrawItem {
     Ref<Widget> widget;
     std::string path;
-    std::string kind;
+    WidgetKind kind = WidgetKind::Widget;
     Rect screenRect;
     Color color;  // final colour, alpha included
     float cameraDepth = 0.0f;

@@ -25,6 +25,7 @@ void HandlerList::RemoveTarget(const Component* target) {
 
 void HandlerList::Invoke(Component* sender) const {
     if (entries_.empty()) return;
+    // A copy: a handler may add or remove entries, or destroy the list's owner, while it runs.
     const std::vector<Handler> snapshot = entries_;
     UIEvent::Scope scope(sender);
     for (const Handler& h : snapshot) h.Invoke();

@@ -105,6 +105,7 @@ void Grid::Reposition() {
         items[i]->SetLocalPosition(Vector3(cells[i].x - fx, cells[i].y - fy, z));
     }
     if (onReposition) {
+        // A copy: the callback may replace itself.
         auto cb = onReposition;
         cb();
     }
@@ -162,6 +163,7 @@ void Table::Reposition() {
         y += direction == TableDirection::Down ? -step : step;
     }
     if (onReposition) {
+        // A copy: the callback may replace itself.
         auto cb = onReposition;
         cb();
     }
@@ -387,10 +389,12 @@ void CenterOnChild::CenterOn(Transform* target) {
     sv->SetMomentum(Vector3::zero());
     centered_ = Ref<GameObject>(target->gameObject());
     SpringPanel* spring = SpringPanel::Begin(sv->gameObject(), pt->localPosition() - move, springStrength);
+    // A handle: the spring may finish after this component is gone.
     spring->onFinished.Set(Handler([self = Ref<CenterOnChild>(this)] {
         if (CenterOnChild* c = self.Get()) c->onFinished.Invoke(c);
     }));
     if (onCenter) {
+        // A copy: the callback may replace itself.
         auto cb = onCenter;
         cb(target->gameObject());
     }
@@ -428,6 +432,7 @@ void SpringPanel::UiStep(float realDelta, float) {
     }
     if (ScrollView* sv = GetComponent<ScrollView>()) sv->UpdateScrollbars();
     if (onMoving) {
+        // A copy: the callback may replace itself.
         auto cb = onMoving;
         cb();
     }

@@ -105,8 +105,8 @@ class ScrollView : public StepComponent, public TouchReceiver {
     // The touch interface (also driven by DragScrollView on list items).
     void Press(bool pressed);
     void Drag(Vector2 delta);
-    void OnPress(bool pressed) override { Press(pressed); }
-    void OnDrag(Vector2 delta) override { Drag(delta); }
+    void OnTouchPress(bool pressed) override { Press(pressed); }
+    void OnTouchDrag(Vector2 delta) override { Drag(delta); }
 
     void OnDisable() override;
     void UiStep(float realDelta, float scaledDelta) override;

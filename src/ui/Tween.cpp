@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/values/Utf8.h"
 #include "ui/Markup.h"
 
 namespace engine::ui {
@@ -293,9 +294,7 @@ void Typewriter::UiStep(float realDelta, float scaledDelta) {
         if (tag > 0) {
             shown_ += tag;
         } else {
-            unsigned char c = static_cast<unsigned char>(full_[shown_]);
-            size_t len = c < 0x80 ? 1 : ((c >> 5) == 0x6 ? 2 : ((c >> 4) == 0xE ? 3 : 4));
-            shown_ = std::min(full_.size(), shown_ + len);
+            shown_ = engine::utf8::NextChar(full_, shown_);
         }
         if (interval <= 0.0f) shown_ = full_.size();
     }

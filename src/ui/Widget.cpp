@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Device.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Device.h"
+#include "engine/values/Utf8.h"
 #include "ui/EventSystem.h"
 
 namespace engine::ui {
@@ -53,15 +54,6 @@ Rect WorldAabb(const Transform* t, const Rect& local) {
     float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
     float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
     return Rect::MinMaxRect(x0, y0, x1, y1);
-}
-
-// Bytes of one UTF-8 character starting with this byte.
-size_t CharLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
 }
 
 }  // namespace
@@ -134,7 +126,7 @@ float UICamera::depth() const {
     return c ? c->depth : 0.0f;
 }
 
-Transform* UICamera::scope() const {
+Transform* UICamera::Scope() const {
     Transform* t = transform();
     if (!t->parent() || GetComponent<Root>()) return t;
     return t->parent();
@@ -143,7 +135,7 @@ Transform* UICamera::scope() const {
 bool UICamera::Draws(const GameObject* go) const {
     Camera* c = camera();
     int mask = c ? c->cullingMask : -1;
-    return (mask & Bit(go->layer)) != 0 && go->transform()->IsChildOf(scope());
+    return (mask & Bit(go->layer)) != 0 && go->transform()->IsChildOf(Scope());
 }
 
 bool UICamera::ReceivesEvents(const GameObject* go) const {
@@ -207,7 +199,7 @@ UICamera* UICamera::For(const GameObject* go, const std::vector<UICamera*>& came
     for (UICamera* u : cameras) {
         Camera* c = u->camera();
         if (!u->enabled() || !c || !c->enabled() || !u->Draws(go)) continue;
-        int d = Depth(u->scope());
+        int d = Depth(u->Scope());
         if (d > bestDepth) {
             best = u;
             bestDepth = d;
@@ -422,7 +414,7 @@ std::vector<std::string> Label::PrintedLines() const {
             ++i;
             continue;
         }
-        size_t len = std::min(CharLength(c), plain.size() - i);
+        size_t len = engine::utf8::NextChar(plain, i) - i;
         // Wide scripts take a full em, Latin half of one.
         float w = len == 1 ? charWidth : charWidth * 2.0f;
         if (wrap && lineWidth + w > limit && !line.empty()) {
@@ -450,7 +442,7 @@ Vector2 Label::printedSize() const {
     for (const std::string& l : lines) {
         float w = 0.0f;
         for (size_t i = 0; i < l.size();) {
-            size_t len = CharLength(static_cast<unsigned char>(l[i]));
+            size_t len = engine::utf8::NextChar(l, i) - i;
             w += len == 1 ? charWidth : charWidth * 2.0f;
             i += len;
         }

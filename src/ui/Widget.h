@@ -23,6 +23,10 @@ namespace engine::ui {
     X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
 STARHOLD_ENUM(Pivot, Pivot_LIST)
 
+// What a widget draws as; the draw list and the driver's dump carry it.
+#define WidgetKind_LIST(X) X(Widget, 0) X(Label, 1) X(Sprite, 2) X(Texture, 3)
+STARHOLD_ENUM(WidgetKind, WidgetKind_LIST)
+
 // A component that advances in the frame's UiStep phase while enabled on an active object.
 class StepComponent : public Component {
   public:
@@ -69,7 +73,7 @@ class UICamera : public Component {
 
     Camera* camera() const { return GetComponent<Camera>(); }
     float depth() const;
-    Transform* scope() const;
+    Transform* Scope() const;
     bool Draws(const GameObject* go) const;
     bool ReceivesEvents(const GameObject* go) const;
     // Screen pixels per UI unit (from the camera's orthographic size).
@@ -164,7 +168,7 @@ class Widget : public Component {
     // Whether a UI camera draws it now (visible, inside its panels' clip).
     bool IsDrawn() const { return RenderQueue() >= 0; }
 
-    virtual std::string Kind() const { return "Widget"; }
+    virtual WidgetKind Kind() const { return WidgetKind::Widget; }
 
     void OnEnable() override;
 
@@ -202,7 +206,7 @@ class Label : public Widget {
     Vector2 printedSize() const;
     std::vector<std::string> PrintedLines() const;
 
-    std::string Kind() const override { return "Label"; }
+    WidgetKind Kind() const override { return WidgetKind::Label; }
 
   private:
     void Fit();
@@ -229,7 +233,7 @@ class Sprite : public Widget {
     // Takes the atlas sprite's pixel size.
     void MakePixelPerfect();
 
-    std::string Kind() const override { return "Sprite"; }
+    WidgetKind Kind() const override { return WidgetKind::Sprite; }
 
   private:
     float fillAmount_ = 1.0f;
@@ -238,7 +242,7 @@ class Sprite : public Widget {
 class Texture : public Widget {
   public:
     std::string mainTexture;
-    std::string Kind() const override { return "Texture"; }
+    WidgetKind Kind() const override { return WidgetKind::Texture; }
 };
 
 // The touch area of an object. Fitted (the default) it covers the widget on the same object; else

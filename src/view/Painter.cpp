@@ -180,9 +180,9 @@ void Painter::Paint(const FrameScene& scene) {
         }
         const ClipBox* clipPtr = item.clipped ? &clip : nullptr;
         SetClip(clipPtr);
-        if (item.kind == "Label")
+        if (item.kind == ui::WidgetKind::Label)
             DrawLabel(item, clipPtr);
-        else if (item.kind == "Sprite" || item.kind == "Texture")
+        else if (item.kind == ui::WidgetKind::Sprite || item.kind == ui::WidgetKind::Texture)
             DrawBox(item, clipPtr);
     }
     SetClip(nullptr);
@@ -288,7 +288,7 @@ void Painter::DrawFilled(const ui::DrawItem& item, Color c) {
 }
 
 void Painter::DrawBox(const ui::DrawItem& item, const ClipBox* clip) {
-    const std::string& name = item.kind == "Texture" ? item.texture : item.spriteName;
+    const std::string& name = item.kind == ui::WidgetKind::Texture ? item.texture : item.spriteName;
     // No sprite chosen draws nothing, as on the device.
     if (name.empty()) return;
     Color c = NameColor(name) * item.color;

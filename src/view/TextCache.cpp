@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Debug.h"
+#include "engine/values/Utf8.h"
 
 #ifndef STARHOLD_FONT_DIR
 #define STARHOLD_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -19,14 +20,6 @@ namespace {
 constexpr size_t kMaxTextures = 768;
 constexpr size_t kMaxLayouts = 1024;
 constexpr uint64_t kKeepFrames = 120;
-
-size_t CodePointLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
 
 std::string TextKey(const std::string& text, int px, bool bold) {
     return fmt::format("{}{}\x1f{}", px, bold ? 'b' : 'r', text);
@@ -204,8 +197,7 @@ TextLayout TextCache::Build(const std::vector<ui::TextRun>& runs, int px, int wr
         if (wrap && w > wrapWidth && !tok.space) {
             // A word longer than the line (or text without spaces) breaks between characters.
             for (size_t i = 0; i < tok.text.size();) {
-                size_t n =
-                    std::min(CodePointLength(static_cast<unsigned char>(tok.text[i])), tok.text.size() - i);
+                size_t n = engine::utf8::NextChar(tok.text, i) - i;
                 Token part = tok;
                 part.text = tok.text.substr(i, n);
                 int cw = Measure(part.text, px, tok.bold);

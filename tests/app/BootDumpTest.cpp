@@ -27,10 +27,9 @@ using testkit::TempFolder;
 class BootDumpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(testkit::StarholdBinary()))
-            GTEST_SKIP() << "no starhold binary beside the tests";
-        if (Exec({"--help"}).out.find("--dump") == std::string::npos)
-            GTEST_SKIP() << "this starhold binary has no --dump yet";
+        // A missing program fails: a partial build must not pass by testing nothing.
+        ASSERT_TRUE(std::filesystem::exists(testkit::StarholdBinary()))
+            << "no starhold binary at " << testkit::StarholdBinary() << " (build the starhold target)";
     }
 
     RunResult Exec(const std::vector<std::string>& args) {

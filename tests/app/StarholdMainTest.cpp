@@ -2,8 +2,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <chrono>
@@ -45,8 +48,9 @@ class StarholdMainTest : public ::testing::Test {
   protected:
     void SetUp() override {
         binary = testkit::StarholdBinary();
-        if (binary.empty() || !std::filesystem::exists(binary))
-            GTEST_SKIP() << "no starhold binary beside the tests";
+        // A missing program fails: a partial build must not pass by testing nothing.
+        ASSERT_TRUE(!binary.empty() && std::filesystem::exists(binary))
+            << "no starhold binary at " << binary << " (build the starhold target)";
     }
 
     pid_t Start(const std::vector<std::string>& args, std::optional<std::vector<std::string>> env = {}) {
@@ -85,8 +89,14 @@ TEST_F(StarholdMainTest, HelpListsTheOptions) {
 TEST_F(StarholdMainTest, BadOptionsExitWithTwoAndOneLine) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--warp"}, std::vector<std::string>{"--frames", "many"},
-          std::vector<std::string>{"--step", "1/0"}}) {
-        auto r = Exec(args);
+          std::vector<std::string>{"--step", "1/0"},
+          // Bounded, headless and in the test's folder, so a binary that wrongly runs them ends soon.
+          std::vector<std::string>{"--step", "1e9", "--frames", "0"},
+          std::vector<std::string>{"--step", "1e-300", "--frames", "0"},
+          std::vector<std::string>{"--seconds", "1e308"}}) {
+        std::vector<std::string> run = args;
+        run.insert(run.end(), {"--headless", "--data-dir", data.Path().string()});
+        auto r = Exec(run);
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find(args[0]), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -149,6 +159,113 @@ TEST_F(StarholdMainTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(std::filesystem::exists(fresh)) << "nothing is made for a refused run";
     }
+}
+
+// The store as a run left it, read and closed again.
+struct StoreReading {
+    std::string token;
+    std::string document;
+    // Written by the quit save alone (and once a minute), so it shows that the quit save ran.
+    std::string sessionSeconds;
+};
+
+StoreReading ReadStore(const std::filesystem::path& dataDir) {
+    StoreReading s;
+    engine::Prefs::Open(dataDir);
+    s.token = engine::Prefs::GetString("player_token", "");
+    s.document = engine::Prefs::GetString("myGameData_enterLobby_" + s.token, "");
+    s.sessionSeconds = engine::Prefs::GetString("SessionTimeSeconds", "");
+    engine::Prefs::Close();
+    return s;
+}
+
+// Every target lies in the test's own folders (a device is checked in the view's tests alone), so a
+// binary that wrongly accepts one replaces nothing outside them.
+TEST_F(StarholdMainTest, AScreenshotOntoTheStoreOrOntoWhatIsNoFileIsRefusedAndTouchesNothing) {
+    // Long enough to reach the lobby, so the store holds a token and a document.
+    auto made = Exec({"--headless", "--seconds", "10", "--data-dir", data.Path().string()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const auto store = data.Path() / engine::Prefs::kFileName;
+    const std::string storeBytes = ReadBytes(store);
+    const StoreReading before = ReadStore(data.Path());
+    ASSERT_FALSE(before.token.empty());
+    ASSERT_FALSE(before.document.empty());
+
+    const auto fifo = scratch.Path() / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const auto linkToStore = scratch.Path() / "link.png";
+    std::filesystem::create_symlink(store, linkToStore);
+    const auto linkToData = scratch.Path() / "data";
+    std::filesystem::create_directory_symlink(data.Path(), linkToData);
+    const auto blocked = scratch.Path() / "blocked.png";
+    std::filesystem::create_directory(blocked.string() + ".part");
+
+    const std::filesystem::path targets[] = {
+        store,
+        data.Path() / "prefs.db-wal",
+        data.Path() / "prefs.db-shm",
+        data.Path() / "prefs.db-journal",
+        linkToData / engine::Prefs::kFileName,
+        data.Path() / ".." / data.Path().filename() / engine::Prefs::kFileName,
+        linkToStore,
+        fifo,
+        blocked,
+    };
+    for (const auto& shot : targets) {
+        SCOPED_TRACE(shot.string());
+        auto r = Exec({"--headless", "--frames", "1", "--data-dir", data.Path().string(), "--screenshot",
+                       shot.string()});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("screenshot"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(store), storeBytes);
+    const StoreReading after = ReadStore(data.Path());
+    EXPECT_EQ(after.token, before.token);
+    EXPECT_EQ(after.document, before.document);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(linkToStore));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db-journal"));
+}
+
+TEST_F(StarholdMainTest, AScreenshotReplacesARegularFileWhole) {
+    auto shot = scratch.Path() / "old.png";
+    testkit::WriteBytes(shot, "an older picture");
+    auto r = Exec(
+        {"--headless", "--frames", "2", "--data-dir", data.Path().string(), "--screenshot", shot.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080u, 1920u));
+    EXPECT_FALSE(std::filesystem::exists(shot.string() + ".part"));
+}
+
+// A closed terminal and a stop request both end an endless run with the quit save.
+TEST_F(StarholdMainTest, AHangupOrTerminateEndsTheRunWithTheQuitSave) {
+    for (int sig : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(strsignal(sig));
+        TempFolder folder;
+        pid_t pid = Start({"--headless", "--data-dir", folder.Path().string()});
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 200 && !std::filesystem::exists(folder.Path() / engine::Prefs::kFileName); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(pid, sig);
+        auto r = Finish(pid);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const StoreReading s = ReadStore(folder.Path());
+        EXPECT_FALSE(s.document.empty());
+        EXPECT_FALSE(s.sessionSeconds.empty()) << "no quit save";
+    }
+}
+
+// `starhold --dump | head`: the reader is gone before the dump, which is then a failed write.
+TEST_F(StarholdMainTest, AClosedOutputPipeStillEndsWithTheQuitSave) {
+    pid_t pid = testkit::StartProcessWithClosedOutput(
+        binary, {"--headless", "--frames", "30", "--data-dir", data.Path().string(), "--dump"},
+        scratch.Path(), HeadlessEnvironment());
+    ASSERT_GT(pid, 0);
+    auto r = Finish(pid);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(ReadStore(data.Path()).sessionSeconds.empty()) << "no quit save";
 }
 
 // SDL's offscreen video driver gives a window without a display server: the window's loop, drawing and

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     engine::DeviceClock::SetFakeOffset(480);
                 },
                 false, false},
+        // Same instant, new zone: the local date turns back to the 17th, yet no day has passed.
+        DayCase{"ZoneChangeAtTheSameInstant", [] { engine::DeviceClock::SetFakeOffset(-12 * 60); }, false,
+                false},
         DayCase{"ZoneChangeWestAcrossMidnight",
                 [] {
                     engine::DeviceClock::SetFake(engine::DateTime::Local(2026, 12, 18, 23, 30, 0, 540));

@@ -1,7 +1,6 @@
 // The whole stored form of a new player's document is the contract: it is compared byte for byte with
 // tests/golden/save/new_player.json (STARHOLD_UPDATE_GOLDEN=1 rewrites the file).
-#include <cstdlib>
-
+#include "testkit/Golden.h"
 #include "testkit/save/SaveTestFixture.h"
 
 namespace {
@@ -14,13 +13,11 @@ TEST_F(SaveDocumentTest, NewPlayerDocumentMatchesTheGoldenFile) {
     NewPlayer();
     const std::string text = Stored();
     ASSERT_FALSE(text.empty());
-    const std::string path = savetest::kGoldenDir + "/new_player.json";
-    if (std::getenv("STARHOLD_UPDATE_GOLDEN")) savetest::WriteFile(path, text);
-    EXPECT_EQ(text, savetest::ReadFile(path));
+    EXPECT_TRUE(testkit::MatchesGolden(text, "save/new_player.json"));
 }
 
 TEST_F(SaveDocumentTest, GoldenTextReadsAndWritesBackToTheSameBytes) {
-    const std::string golden = savetest::ReadFile(savetest::kGoldenDir + "/new_player.json");
+    const std::string golden = testkit::ReadGolden("save/new_player.json");
     ASSERT_FALSE(golden.empty());
     EnterLobbyData first;
     std::string error;

@@ -153,3 +153,80 @@ TEST(SaveJsonTest, StringsAreEscapedAndInvalidUtf8NeverReachesTheStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveJsonTest, EachProblemNamesTheMemberByItsPathFromTheRoot) {
+    IngameCacheData cache;
+    std::string error;
+    SaveJson::ReadLog log;
+    ASSERT_TRUE(SaveJson::Read(R"({"chapter":{"lastClearChapter":"3","chapterInfo":{"1":2,"x":4,"5":"six"}},)"
+                               R"("skills":{"7":{"skillIdx":1.5}},"coin":12.5,"mainSatageInfo":[]})",
+                               cache, error, &log))
+        << error;
+    EXPECT_EQ(log.problems, (std::vector<std::string>{
+                                "chapter.lastClearChapter: not an integer in range",
+                                "chapter.chapterInfo.x: unknown key",
+                                "chapter.chapterInfo.5: not an integer in range",
+                                "mainSatageInfo: not an object",
+                                "skills.7.skillIdx: not an integer in range",
+                                "coin: not an integer in range",
+                            }));
+    // What was readable around them was read.
+    ASSERT_TRUE(cache.chapter.has_value());
+    EXPECT_EQ(cache.chapter->chapterInfo.GetValueOr(1, -1), 2);
+
+    std::vector<PlayerInfo> players;
+    SaveJson::ReadLog listLog;
+    SaveJson::FromJson(SaveJson::Json::parse(R"([{"nickName":"a"},{"nickName":false}])"), players, listLog,
+                       "players");
+    EXPECT_EQ(listLog.problems, std::vector<std::string>{"players[1].nickName: not a string"});
+}
+
+TEST(SaveJsonTest, AFloodOfProblemsIsCountedNotListed) {
+    std::string text = R"({"dicAdsChecker":{)";
+    for (int i = 0; i < 100; ++i) text += (i ? "," : "") + std::string("\"bad") + std::to_string(i) + "\":{}";
+    text += "}}";
+    ADInfo info;
+    std::string error;
+    SaveJson::ReadLog log;
+    ASSERT_TRUE(SaveJson::Read(text, info, error, &log)) << error;
+    EXPECT_EQ(log.problems.size(), SaveJson::ReadLog::kMaxProblems);
+    EXPECT_EQ(log.more, 100 - SaveJson::ReadLog::kMaxProblems);
+}
+
+TEST(SaveJsonTest, NestingIsCountedOutsideStringsOnly) {
+    EXPECT_EQ(SaveJson::NestingDepth(""), 0);
+    EXPECT_EQ(SaveJson::NestingDepth(R"({"a":[1,{"b":[]}],"c":{}})"), 4);
+    // Brackets inside strings, escaped quotes included, are text.
+    EXPECT_EQ(SaveJson::NestingDepth(R"({"a":"[[[{{{","b":"\"[[[","c":"\\"})"), 1);
+    EXPECT_EQ(SaveJson::NestingDepth(R"(["\\\"[[["])"), 1);
+    // Unbalanced text still gets an answer.
+    EXPECT_EQ(SaveJson::NestingDepth("]]]{{"), 2);
+}
+
+TEST(SaveJsonTest, TextNestedPastTheLimitIsRefusedWithoutRecursing) {
+    // Members after the deep one make the parser move the object's members, which copies the deep
+    // value recursively: the stack overflow of a real start.
+    auto nested = [](int levels, const std::string& prefix) {
+        return prefix + std::string(static_cast<size_t>(levels), '[') +
+               std::string(static_cast<size_t>(levels), ']') + R"(,"a":1,"b":2,"c":3})";
+    };
+    // The limit itself still reads (the object around the member is one level).
+    PlayerInfo player;
+    std::string error;
+    EXPECT_TRUE(SaveJson::Read(nested(SaveJson::kMaxNesting - 1, R"({"x":)"), player, error)) << error;
+    for (int levels : {SaveJson::kMaxNesting, 100000}) {
+        SCOPED_TRACE(levels);
+        for (const char* prefix : {R"({"x":)", R"({"nickName":)"}) {
+            error.clear();
+            EXPECT_FALSE(SaveJson::Read(nested(levels, prefix), player, error));
+            EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+        }
+    }
+    SaveJson::Json tree;
+    EXPECT_FALSE(SaveJson::Parse(std::string(100000, '{'), tree, error));
+    EXPECT_TRUE(tree.is_null());
+}
+
+}  // namespace

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "testkit/tables/TableTestUtil.h"
 #include "data/tables/TableCheck.h"
 #include "data/tables/TableManager.h"
+#include "data/tables/TableSheets.h"
 
 using namespace DLL_Datatables;
 using starhold::tables::CheckTables;
@@ -65,6 +73,7 @@ const Fault kFaults[] = {
          p.PatternGroupIDX = 40001;
          p.SpawnPointGroupIDX = 601;
          p.MonsterGroupIDX = 50101;
+         p.SpawnCount = 1;
          t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
      },
      "MainStage_DataTable/Chapter_Wave.tsv:2: column ChapterIDX: 0 names no Chapter_Attribute row"},
@@ -101,6 +110,10 @@ const Fault kFaults[] = {
          t.Pattern_DataTable.Pattern_Group.emplace_back();
          t.Pattern_DataTable.Pattern_Group.back().SpawnPointGroupIDX = 601;
          t.Pattern_DataTable.Pattern_Group.back().MonsterGroupIDX = 50101;
+         t.Pattern_DataTable.Pattern_Group.back().SpawnCount = 1;
+         t.Pattern_DataTable.Pattern_Group.emplace_back().MonsterGroupIDX = 50102;  // the chapter's boss
+         t.Pattern_DataTable.Pattern_Group.back().SpawnPointGroupIDX = 601;
+         t.Pattern_DataTable.Pattern_Group.back().SpawnCount = 1;
          t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
      },
      "MainStage_DataTable/Chapter_Attribute.tsv:2: column MaxWave: chapter 1 has MaxWave 2 but 1 "
@@ -128,8 +141,50 @@ const Fault kFaults[] = {
      [](TableManager& t) { t.ChargeReward_DataTable.ChargeReward_Chapter[2].MaxClearChapeter = 10; },
      "ChargeReward_DataTable/ChargeReward_Chapter.tsv:4: column MaxClearChapeter: 10 already appears at line "
      "2"},
+    {"RepeatedLanguage",
+     [](TableManager& t) {
+         Append(t.GameOption_DataTable.LanguageInfoList, t.GameOption_DataTable.LanguageInfoList[0]);
+     },
+     "GameOption_DataTable/LanguageInfoList.tsv:4: column LanguageType: LT_US already appears at line 2"},
     {"NegativeTutorialStep", [](TableManager& t) { t.Tutorial_DataTable.TutorialStepList[3].StepIdx = -1; },
      "Tutorial_DataTable/TutorialStepList.tsv:5: column StepIdx: negative step number -1"},
+    {"MonsterWithoutAttackSpeed", [](TableManager& t) { t.Monster_DataTable.Monster[0].AT_ATKSpd = 0; },
+     "Monster_DataTable/Monster.tsv:2: column AT_ATKSpd: attack speed must be above 0"},
+    {"MonsterReductionsReachingSixTenths",
+     [](TableManager& t) {
+         t.Monster_DataTable.Monster[1].AT_DEF = 0.3f;
+         t.Monster_DataTable.Monster[1].AT_DMGReduceRate = 0.3f;
+     },
+     "Monster_DataTable/Monster.tsv:3: column AT_DMGReduceRate: AT_DEF + AT_DMGReduceRate must stay below 0.6"},
+    {"ChapterWithoutBossInItsWaves",
+     [](TableManager& t) {
+         auto& c = t.MainStage_DataTable.Chapter_Attribute.emplace_back();
+         c.ChapterIDX = 1;
+         c.MaxWave = 1;
+         auto& w = t.MainStage_DataTable.Chapter_Wave.emplace_back();
+         w.ChapterIDX = 1;
+         w.Wave = 1;
+         w.PatternGroupIDX = 40101;
+         t.PickSkill_DataTable.PickSkill_Group.emplace_back().PickSkillIDX = 10;
+         auto& p = t.Pattern_DataTable.Pattern_Group.emplace_back();
+         p.PatternGroupIDX = 40101;
+         p.SpawnPointGroupIDX = 601;
+         p.MonsterGroupIDX = 50101;
+         p.SpawnCount = 1;
+         t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
+     },
+     "MainStage_DataTable/Chapter_Wave.tsv:2: column PatternGroupIDX: chapter 1 has no boss in its waves"},
+    {"PatternRowWithoutMonsters",
+     [](TableManager& t) {
+         // Referenced by no wave, so only its own column is wrong.
+         auto& p = t.Pattern_DataTable.Pattern_Group.emplace_back();
+         p.PatternGroupIDX = 40001;
+         p.SpawnPointGroupIDX = 601;
+         p.MonsterGroupIDX = 50101;
+         p.RotationCount = 2;
+         t.Pattern_DataTable.SpawnPoint_Group.emplace_back().SpawnPointGroupIDX = 601;
+     },
+     "Pattern_DataTable/Pattern_Group.tsv:2: column SpawnCount: SpawnCount must be above 0"},
     {"CombineOfUnknownPickSkill",
      [](TableManager& t) {
          auto& c = t.PickSkill_DataTable.PickSkill_Combine.emplace_back();
@@ -177,6 +232,59 @@ TEST(TableCheck, ReportsThePreparationStopAndFailsOnABrokenCopy) {
     EXPECT_EQ(result.lines[1], "preparation: Ability_Attribute holds a second row of ability type AT_ATK.");
 }
 
+// Every sheet not declared as sharing its first column is keyed by it: one copy of the shipped asset
+// gets two rows with one key in each such sheet, and each must be reported.
+TEST(TableCheck, EverySheetKeyedByItsFirstColumnRefusesARepeatedKey) {
+    tabletest::TempDir dir;
+    tabletest::CopyAsset(tabletest::kShippedAsset, dir.str());
+    std::vector<std::string> expected;
+    for (const auto& sheet : starhold::tables::Sheets()) {
+        const std::string_view type = sheet.columns[0].typeName;
+        if (starhold::tables::SheetSharesFirstColumn(sheet.sheet) || type == "float32" || type == "bool" ||
+            type == "text")
+            continue;
+        std::vector<std::vector<std::string>> rows(2);
+        for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+            rows[0].push_back(sheet.columns[c].sampleCell(static_cast<int>(c)));
+            rows[1].push_back(c == 0 ? rows[0][0] : sheet.columns[c].sampleCell(31 + static_cast<int>(c)));
+        }
+        std::string error;
+        ASSERT_TRUE(starhold::tables::WriteSheetFile(dir.str(), sheet, rows, &error)) << error;
+        expected.push_back(sheet.RelativePath() + ":3: column " + std::string(sheet.columns[0].name) + ": " +
+                           rows[0][0] + " already appears at line 2");
+    }
+    ASSERT_GT(expected.size(), 40u) << "most sheets are keyed";
+    const auto result = RunTableCheck(dir.str());
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line : expected)
+        EXPECT_NE(std::find(result.lines.begin(), result.lines.end(), line), result.lines.end()) << line;
+}
+
+TEST(TableCheck, SheetsDeclaredAsSharingTheirFirstColumnExist) {
+    for (std::string_view sheet : starhold::tables::SheetsSharingFirstColumn())
+        EXPECT_NE(starhold::tables::FindSheet(sheet), nullptr) << sheet;
+}
+
+// A FIFO in place of a sheet would block the read until some writer came; it is refused at once.
+TEST(TableCheck, ASheetThatIsNotARegularFileFailsTheCheck) {
+    tabletest::TempDir dir;
+    tabletest::CopyAsset(tabletest::kSampleAsset, dir.str());
+    const std::string path = dir.str() + "/GameOption_DataTable/LanguageInfoList.tsv";
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto run = std::async(std::launch::async, [&] { return RunTableCheck(dir.str()); });
+    if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Release the blocked reader so the test ends.
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+        FAIL() << "the check waited on the FIFO";
+    }
+    const auto result = run.get();
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0], path + ": the sheet is not a regular file");
+}
+
 // The built tool sits beside the test folder of the same build (build/<preset>/tablecheck).
 std::string ToolPath() {
     std::error_code ec;
@@ -198,7 +306,8 @@ int RunTool(const std::string& tool, const std::string& dir, std::string& output
 
 TEST(TableCheckTool, ExitsZeroOnTheShippedAssetAndOneOnABrokenCopy) {
     const std::string tool = ToolPath();
-    if (tool.empty()) GTEST_SKIP() << "tablecheck is not built in this build folder";
+    // A missing program fails: a partial build must not pass by testing nothing.
+    if (tool.empty()) FAIL() << "tablecheck is not built in this build folder (build the tablecheck target)";
     std::string output;
     EXPECT_EQ(RunTool(tool, tabletest::kShippedAsset, output), 0) << output;
     EXPECT_NE(output.find("31 containers, 88 sheets, "), std::string::npos) << output;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "testkit/tables/TableTestUtil.h"
 #include "data/tables/TableManager.h"
@@ -110,6 +116,52 @@ TEST(LoaderError, LongCellsAreShortenedInTheMessage) {
     const auto result = TableManager::Load(dir.str());
     EXPECT_EQ(result.error,
               path + ":2: column MonsterIDX: '" + std::string(40, '9') + "...' is not an int32");
+}
+
+// Only a regular file is read as a sheet: a FIFO would block the load until a writer came, a device
+// would be read as whatever it yields. A symlink to a sheet file is still a sheet file.
+TEST(LoaderError, ASheetThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path, const std::string& original)> make;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         false},
+        {"folder",
+         [](const std::string& p, const std::string&) { return std::filesystem::create_directory(p); },
+         false},
+        {"device",
+         [](const std::string& p, const std::string&) { return ::symlink("/dev/null", p.c_str()) == 0; },
+         false},
+        {"symlink to a sheet",
+         [](const std::string& p, const std::string& original) {
+             return ::symlink(original.c_str(), p.c_str()) == 0;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        tabletest::CopyAsset(tabletest::kSampleAsset, dir.str());
+        const std::string path = dir.str() + "/Pass_DataTable/ChapterPass.tsv";
+        const std::string original = dir.str() + "/ChapterPass.original";
+        std::filesystem::rename(path, original);
+        ASSERT_TRUE(c.make(path, original)) << c.name;
+        auto load = std::async(std::launch::async, [&] { return TableManager::Load(dir.str()); });
+        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Release the blocked reader so the test ends.
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            if (fd >= 0) ::close(fd);
+            ADD_FAILURE() << c.name << ": the load waited on the file";
+            continue;
+        }
+        const auto result = load.get();
+        EXPECT_EQ(result.ok(), c.loads) << c.name << ": " << result.error;
+        if (!c.loads) {
+            EXPECT_EQ(result.error, path + ": the sheet is not a regular file") << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "testkit/Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -61,8 +63,13 @@ std::vector<std::string> HeadlessEnvironment(const std::vector<std::string>& ext
     return env;
 }
 
-pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                   const std::filesystem::path& scratch, const std::optional<std::vector<std::string>>& env) {
+namespace {
+
+pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+            const std::filesystem::path& scratch, const std::optional<std::vector<std::string>>& env,
+            bool closedOutput) {
+    int pipeEnds[2] = {-1, -1};
+    if (closedOutput && pipe(pipeEnds) != 0) return -1;
     std::string path = program.string();
     std::vector<std::string> copy = args;
     std::vector<char*> argv{path.data()};
@@ -74,14 +81,52 @@ pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (scratch / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    if (closedOutput) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, (scratch / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, (scratch / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    // The program starts as from a shell, with the stop signals at their defaults and none blocked, so
+    // a test sees what the program itself does with them, not what the test runner set.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGPIPE}) sigaddset(&defaults, sig);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env ? envp.data() : environ);
+    int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), env ? envp.data() : environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    if (closedOutput) {
+        // The only reader goes before the program writes anything.
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::error_code ec;
+        std::filesystem::remove(scratch / "out", ec);
+    }
     return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& scratch, const std::optional<std::vector<std::string>>& env) {
+    return Spawn(program, args, scratch, env, false);
+}
+
+pid_t StartProcessWithClosedOutput(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                   const std::filesystem::path& scratch,
+                                   const std::optional<std::vector<std::string>>& env) {
+    return Spawn(program, args, scratch, env, true);
 }
 
 RunResult FinishProcess(pid_t pid, const std::filesystem::path& scratch) {

@@ -47,6 +47,11 @@ struct RunResult {
 pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                    const std::filesystem::path& scratch,
                    const std::optional<std::vector<std::string>>& env = std::nullopt);
+// As StartProcess, but the standard output is a pipe whose reader has already gone (as in
+// `starhold --dump | head` once head has quit); "out" stays empty.
+pid_t StartProcessWithClosedOutput(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                   const std::filesystem::path& scratch,
+                                   const std::optional<std::vector<std::string>>& env = std::nullopt);
 // Waits for the process and reads what it wrote.
 RunResult FinishProcess(pid_t pid, const std::filesystem::path& scratch);
 

@@ -1,32 +1,13 @@
 // The driver's text dump of the visible tree is the contract of scripted runs and flow tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "testkit/Golden.h"
 #include "testkit/ui/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
 
-class DumpTest : public testkit::ui::UiFixture {
-  protected:
-    // Compares with the golden file; STARHOLD_UPDATE_GOLDEN=1 rewrites it instead.
-    void ExpectGolden(const std::string& actual, const std::string& name) {
-        std::string path = std::string(STARHOLD_GOLDEN_DIR) + "/ui/" + name;
-        if (const char* update = std::getenv("STARHOLD_UPDATE_GOLDEN");
-            update && std::string(update) == "1") {
-            std::ofstream(path) << actual;
-            return;
-        }
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << "missing golden file " << path;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        EXPECT_EQ(actual, ss.str()) << "golden file " << path;
-    }
-};
+class DumpTest : public testkit::ui::UiFixture {};
 
 TEST_F(DumpTest, SmallPopupMatchesItsGoldenFile) {
     GameObject* lobby = MakeRoot("PopupLobby", 10);
@@ -60,7 +41,7 @@ TEST_F(DumpTest, SmallPopupMatchesItsGoldenFile) {
     faded->SetAlpha(0.0f);
     Frame();
 
-    ExpectGolden(Driver::Dump(), "popup_common.txt");
+    EXPECT_TRUE(testkit::MatchesGolden(Driver::Dump(), "ui/popup_common.txt"));
 
     // The dim layer under the board is modal: a tap meant for the lobby goes to it.
     Driver::Find("PopupLobby/Gold")->AddComponent<TouchCollider>();

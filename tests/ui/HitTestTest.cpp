@@ -92,7 +92,7 @@ TEST_F(HitTestTest, DrawAndHitOrderFollowCameraThenPanelThenWidgetDepth) {
 
     std::vector<std::string> names;
     for (const DrawItem& d : EventSystem::DrawList())
-        if (d.kind == "Sprite") names.push_back(d.spriteName);
+        if (d.kind == WidgetKind::Sprite) names.push_back(d.spriteName);
     EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "e", "d", "c"}));
 
     struct Case {
@@ -177,6 +177,9 @@ TEST_F(HitTestTest, FindCountsSameNamedSiblingsAndSkipsInactiveUnlessAsked) {
     EXPECT_EQ(Driver::Find("Root/Grid/Item[1]"), third);
     EXPECT_EQ(Driver::Find("Root/Grid/Item[1]", true), hidden);
     EXPECT_EQ(Driver::Find("Root/Grid/Item[2]"), nullptr);
+    // An index past any int is a name in brackets, not a wrapped-around number.
+    EXPECT_EQ(Driver::Find("Root/Grid/Item[99999999999]"), nullptr);
+    EXPECT_EQ(Driver::Find("Root/Grid/Item[4294967297]"), nullptr);
     EXPECT_EQ(Driver::PathOf(third), "Root/Grid/Item[1]");
     EXPECT_EQ(Driver::Find(Driver::PathOf(third)), third);
     // A first name that is not a root is found anywhere.

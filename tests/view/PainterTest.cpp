@@ -1,5 +1,9 @@
 // The UI as painted offscreen: boxes in their sprite's colour, text with real ink, hidden and clipped
 // widgets, draw order, alpha and fills, checked at the pixels where the widgets are.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +12,8 @@
 
 #include "ViewFixture.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "testkit/Process.h"
 #include "ui/Ui.h"
 
 using namespace engine;
@@ -254,10 +260,103 @@ TEST_F(PainterTest, ScreenshotsAreWholePngsAtTheScreenSize) {
 }
 
 TEST(ScreenshotPathTest, RefusalsNameTheProblem) {
-    EXPECT_EQ(view::CheckScreenshotPath("lobby.png"), "");
-    EXPECT_EQ(view::CheckScreenshotPath(std::filesystem::temp_directory_path() / "x.png"), "");
-    EXPECT_NE(view::CheckScreenshotPath(""), "");
-    EXPECT_NE(view::CheckScreenshotPath(std::filesystem::temp_directory_path()).find("folder"),
+    const std::filesystem::path noData;
+    EXPECT_EQ(view::CheckScreenshotPath("lobby.png", noData), "");
+    EXPECT_EQ(view::CheckScreenshotPath(std::filesystem::temp_directory_path() / "x.png", noData), "");
+    EXPECT_NE(view::CheckScreenshotPath("", noData), "");
+    EXPECT_NE(view::CheckScreenshotPath(std::filesystem::temp_directory_path(), noData).find("folder"),
               std::string::npos);
-    EXPECT_NE(view::CheckScreenshotPath("/no/such/folder/x.png").find("/no/such/folder"), std::string::npos);
+    EXPECT_NE(view::CheckScreenshotPath("/no/such/folder/x.png", noData).find("/no/such/folder"),
+              std::string::npos);
+}
+
+TEST(ScreenshotPathTest, TheStoreAndAnythingButARegularFileAreRefused) {
+    testkit::TempFolder data;
+    testkit::TempFolder other;
+    const auto store = data.Path() / Prefs::kFileName;
+    testkit::WriteBytes(store, "store");
+    testkit::WriteBytes(other.Path() / "old.png", "picture");
+    std::filesystem::create_symlink(store, other.Path() / "link.png");
+    std::filesystem::create_directory_symlink(data.Path(), other.Path() / "data");
+    ASSERT_EQ(mkfifo((other.Path() / "fifo.png").c_str(), 0644), 0);
+
+    struct Case {
+        std::filesystem::path file;
+        const char* says;  // empty: allowed
+    };
+    const Case cases[] = {
+        {data.Path() / "shot.png", ""},
+        {data.Path() / "prefs.db.png", ""},
+        {other.Path() / "old.png", ""},
+        {other.Path() / "prefs.db", ""},
+        {store, "preference store"},
+        {data.Path() / "prefs.db-wal", "preference store"},
+        {data.Path() / "prefs.db-shm", "preference store"},
+        {data.Path() / "prefs.db-journal", "preference store"},
+        {other.Path() / "data" / "prefs.db", "preference store"},
+        {data.Path() / "." / "prefs.db", "preference store"},
+        {other.Path() / "link.png", "symbolic link"},
+        {other.Path() / "fifo.png", "FIFO"},
+        {"/dev/null", "device"},
+        {other.Path() / "fifo", "FIFO"},  // its .part companion below
+    };
+    ASSERT_EQ(mkfifo((other.Path() / "fifo.part").c_str(), 0644), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        const std::string why = view::CheckScreenshotPath(c.file, data.Path());
+        if (*c.says == 0)
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+}
+
+TEST_F(PainterTest, AScreenshotIsCheckedAgainAtTheWrite) {
+    Frame();
+    std::string error;
+    const auto store = H().DataDir() / Prefs::kFileName;
+    const std::string before = testkit::ReadBytes(store);
+    EXPECT_FALSE(view::SaveScreenshot(store, &error));
+    EXPECT_NE(error.find("preference store"), std::string::npos) << error;
+    EXPECT_EQ(testkit::ReadBytes(store), before);
+    EXPECT_FALSE(std::filesystem::exists(store.string() + ".part"));
+}
+
+// A file size limit stands in for a full disk: every write past it fails, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(WriteFileReplacingTest, AFailedWriteKeepsTheOldFileAndLeavesNoPart) {
+    testkit::TempFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    testkit::WriteBytes(file, "old");
+    std::string error;
+    {
+        FileSizeLimit full(4096);
+        EXPECT_FALSE(view::WriteFileReplacing(file, std::string(64 * 1024, 'x'), &error));
+    }
+    EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    EXPECT_EQ(testkit::ReadBytes(file), "old");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+
+    const std::string bytes(64 * 1024, 'y');
+    ASSERT_TRUE(view::WriteFileReplacing(file, bytes, &error)) << error;
+    EXPECT_EQ(testkit::ReadBytes(file), bytes);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }

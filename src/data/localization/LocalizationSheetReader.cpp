@@ -1,11 +1,12 @@
 #include "data/localization/LocalizationSheetReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "engine/platform/Debug.h"
+#include "engine/values/NumberParse.h"
+#include "engine/values/Utf8.h"
 
 namespace localization {
 
@@ -33,9 +34,9 @@ void Report(std::string_view fileLabel, int lineNo, std::string_view what) {
 }
 
 bool ParseKey(std::string_view cell, int& key) {
-    if (cell.empty()) return false;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), key);
-    return ec == std::errc() && end == cell.data() + cell.size();
+    const auto v = engine::ParseInt32(cell);
+    if (v) key = *v;
+    return v.has_value();
 }
 
 }  // namespace
@@ -84,8 +85,7 @@ bool ParseSheet(std::string_view content, std::string_view fileLabel, std::strin
     out = SheetFile{};
     out.sheetName = std::move(sheetName);
 
-    // Byte-order mark written by some editors.
-    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+    content = engine::utf8::SkipBom(content);
 
     std::vector<std::string_view> lines;
     size_t start = 0;

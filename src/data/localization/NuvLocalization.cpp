@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/localization/LocalizationSheetReader.h"
+#include "data/tables/AssetRoot.h"
 #include "engine/platform/Debug.h"
 
 using DLL_Datatables::eLanguageType;
@@ -24,7 +25,7 @@ const cLocalizeData* FindLanguage(const NuvLocalization* asset, eLanguageType ty
 }  // namespace
 
 std::filesystem::path NuvLocalization::DefaultFolder() {
-    return std::filesystem::path(STARHOLD_ASSET_DIR) / "localization";
+    return AssetRoot::Localization();
 }
 
 NuvLocalization* NuvLocalization::Instance() {

@@ -41,6 +41,7 @@ class NuvLocalization {
     static void SetInstance(std::unique_ptr<NuvLocalization> asset);
     // Builds an asset from a folder of sheet files; problems are logged, the rest is kept.
     static std::unique_ptr<NuvLocalization> LoadFromFolder(const std::filesystem::path& folder);
+    // The localisation folder of the asset folder in use (AssetRoot).
     static std::filesystem::path DefaultFolder();
 
     static void SetSupportLangugaList(const std::vector<DLL_Datatables::cLanguageInfoList>& list);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/records/Fwd.h"
 #include "engine/values/Enum.h"
 
 #define LobbyProtocolType_LIST(X) \
@@ -40,9 +41,6 @@ struct CommonErrorResponse {
     int32_t reqn = 0;
     int32_t rt = 0;
 };
-
-// Receives the response text and, on failure, the error record (null on success).
-using RevCallBack = std::function<void(const std::string& json, const CommonErrorResponse* error)>;
 
 void to_json(nlohmann::ordered_json& j, const Header_Req& r);
 void from_json(const nlohmann::ordered_json& j, Header_Req& r);

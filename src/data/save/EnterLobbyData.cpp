@@ -9,6 +9,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/values/DeviceClock.h"
+#include "engine/values/NumberParse.h"
 #include "framework/startup/ApplicationData.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/startup/GameStarter.h"
@@ -39,8 +40,9 @@ eItemType ConvertFinanceToItem(eFinanceType fT) {
 }
 
 bool ParseInt(std::string_view text, int32_t& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+    const auto v = engine::ParseInt32(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 // The pass is owned when the purchase record holds its goods as a space pass.
@@ -62,14 +64,14 @@ GameManager* Manager() {
 
 void EnterLobbyData::FirstInit() {
     InitMainAbility();
-    ingameCacheData = std::make_shared<IngameCacheData>();
+    ingameCacheData.emplace();
     ingameCacheData->FirstInit(*mainAbility);
     Init();
     isTakeWellcomePackage = false;
 }
 
 void EnterLobbyData::InitMainAbility() {
-    if (!mainAbility) mainAbility = std::make_shared<AbilityBaseInfo>();
+    if (!mainAbility) mainAbility.emplace();
     mainAbility->Init();
 }
 
@@ -77,7 +79,7 @@ void EnterLobbyData::ClearCacheData() {
     if (!mainAbility) InitMainAbility();
     // A stored document may lack the cache; clearing it must not fail on that.
     if (!ingameCacheData) {
-        ingameCacheData = std::make_shared<IngameCacheData>();
+        ingameCacheData.emplace();
         ingameCacheData->FirstInit(*mainAbility);
     }
     const int32_t last = clearChapterList.empty() ? 1 : clearChapterList.back();
@@ -91,42 +93,42 @@ bool EnterLobbyData::IsTimeTurnedToPast() const {
 
 void EnterLobbyData::Init() {
     InitFinance();
-    if (!adInfo) adInfo = std::make_shared<ADInfo>();
+    if (!adInfo) adInfo.emplace();
     adInfo->Init();
-    if (!buyShopInfo) buyShopInfo = std::make_shared<BuyShopInfo>();
+    if (!buyShopInfo) buyShopInfo.emplace();
     buyShopInfo->Init();
     InitTutorials();
-    if (!boxInfo) boxInfo = std::make_shared<TimeBoxInfo>();
+    if (!boxInfo) boxInfo.emplace();
     boxInfo->InitSlot();
-    if (!equipItems) equipItems = std::make_shared<EquipItemInfo>();
+    if (!equipItems) equipItems.emplace();
     equipItems->Init();
-    if (!drawLvInfo) drawLvInfo = std::make_shared<DrawLevelInfo>();
+    if (!drawLvInfo) drawLvInfo.emplace();
     drawLvInfo->Init();
     InitPreset();
-    costume = std::make_shared<CostumeInfo>();
+    costume.emplace();
     costume->MakeOptionData();
     InitClearChapter();
-    if (!staminaInfo) staminaInfo = std::make_shared<StaminaInfo>();
+    if (!staminaInfo) staminaInfo.emplace();
     staminaInfo->Init();
-    if (!fastCharge) fastCharge = std::make_shared<FastChargeReward>();
+    if (!fastCharge) fastCharge.emplace();
     InitTimerInfo();
-    if (!secondFinance) secondFinance = std::make_shared<SecondFinance>();
+    if (!secondFinance) secondFinance.emplace();
     secondFinance->Init();
-    if (!dungeonInfo) dungeonInfo = std::make_shared<DungeonInfo>();
+    if (!dungeonInfo) dungeonInfo.emplace();
     dungeonInfo->Init();
-    if (!passInfo) passInfo = std::make_shared<SpacePassInfo>();
+    if (!passInfo) passInfo.emplace();
     passInfo->Init();
 
-    const bool attendanceExisted = attendance != nullptr;
-    if (!attendance) attendance = std::make_shared<AttendanceData>();
+    const bool attendanceExisted = attendance.has_value();
+    if (!attendance) attendance.emplace();
     attendance->Init();
-    if (!mission) mission = std::make_shared<MissionData>();
+    if (!mission) mission.emplace();
     mission->InitMission();
     if (!attendanceExisted) mission->AddMissionCount(eUserActionType::UAT_DailyLoginCount, 1, 0, false);
 
-    if (!researchInfo) researchInfo = std::make_shared<ResearchInfo>();
+    if (!researchInfo) researchInfo.emplace();
     researchInfo->Init();
-    if (!buildInfo) buildInfo = std::make_shared<SpaceBuildInfo>();
+    if (!buildInfo) buildInfo.emplace();
     buildInfo->Init();
 
     Migration_VerChange();
@@ -167,8 +169,9 @@ void EnterLobbyData::InitTutorials() {
 
 void EnterLobbyData::InitPreset() {
     const auto count = static_cast<size_t>(std::max(0, GameConst::PresetSlotCount));
-    auto fill = [&] {
-        for (int32_t slot = 1; presetList.size() < count; ++slot) {
+    // The count as a parameter: a slot count of 0 would otherwise make the loop's test a constant.
+    auto fill = [&](size_t slots) {
+        for (int32_t slot = 1; presetList.size() < slots; ++slot) {
             if (std::any_of(presetList.begin(), presetList.end(),
                             [&](const PresetSlotInfo& p) { return p.slotIdx == slot; }))
                 continue;
@@ -178,14 +181,14 @@ void EnterLobbyData::InitPreset() {
         }
     };
     if (presetList.size() < count) {
-        fill();
+        fill(count);
     } else {
         for (auto& preset : presetList)
             if (preset.costume.itemType != eItemType::IT_None) preset.costume.lv = 1;
     }
     if (presetList.size() > count) {
         presetList.clear();
-        fill();
+        fill(count);
     }
 }
 
@@ -194,10 +197,10 @@ void EnterLobbyData::InitClearChapter() {
     if (ApplicationData::ServerID != GameStarter::ServerUriType::Live && forced > 0) {
         if (!mainAbility) InitMainAbility();
         if (!ingameCacheData) {
-            ingameCacheData = std::make_shared<IngameCacheData>();
+            ingameCacheData.emplace();
             ingameCacheData->FirstInit(*mainAbility);
         }
-        if (!ingameCacheData->chapter) ingameCacheData->chapter = std::make_shared<ChapterBasicInfo>();
+        if (!ingameCacheData->chapter) ingameCacheData->chapter.emplace();
         const TableManager* tables = TableManager::Instance();
         bool added = false;
         for (int32_t c = 1; c <= forced; ++c) {
@@ -269,7 +272,7 @@ void EnterLobbyData::Migration_VerChange() {
             Migration206();
         }
     } else {
-        playerData = std::make_shared<PlayerInfo>();
+        playerData.emplace();
     }
     playerData->Set(Manager()->player ? Manager()->player->token : std::string());
     if (std::find(migrationVersions.begin(), migrationVersions.end(), playerData->gameVersion) ==

@@ -2,7 +2,7 @@
 // The player's save document: every feature's progress in one object, written whole as JSON after each
 // change. Sub-objects a load finds missing are made again by Init, in a fixed order.
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,36 +35,36 @@
 class EnterLobbyData {
   public:
     using FinanceMap = engine::DotNetMap<DLL_Datatables::eFinanceType, int64_t>;
-    // Sub-objects start absent, except those the game manager reaches into before a load has run;
-    // Init makes and sets up each one either way.
-#define EnterLobbyData_SAVE_FIELDS(X)                                                 \
-    X(std::shared_ptr<PlayerInfo>, playerData)                                        \
-    X(engine::DateTime, lastConnectDay)                                               \
-    X(engine::DateTime, saveOffRewardDate)                                            \
-    X(std::vector<std::string>, migrationVersions)                                    \
-    X(std::shared_ptr<ADInfo>, adInfo, std::make_shared<ADInfo>())                    \
-    X(std::shared_ptr<BuyShopInfo>, buyShopInfo)                                      \
-    X(std::vector<TutorialDesc>, tutorials)                                           \
-    X(FinanceMap, financeAsset)                                                       \
-    X(std::shared_ptr<TimeBoxInfo>, boxInfo)                                          \
-    X(std::shared_ptr<EquipItemInfo>, equipItems, std::make_shared<EquipItemInfo>())  \
-    X(std::shared_ptr<AbilityBaseInfo>, mainAbility)                                  \
-    X(std::shared_ptr<DrawLevelInfo>, drawLvInfo)                                     \
-    X(std::shared_ptr<CostumeInfo>, costume, std::make_shared<CostumeInfo>())         \
-    X(std::vector<PresetSlotInfo>, presetList)                                        \
-    X(std::vector<int32_t>, clearChapterList)                                         \
-    X(std::shared_ptr<StaminaInfo>, staminaInfo)                                      \
-    X(std::shared_ptr<FastChargeReward>, fastCharge)                                  \
-    X(std::vector<TimeInfo>, timerInfo)                                               \
-    X(std::shared_ptr<SecondFinance>, secondFinance)                                  \
-    X(std::shared_ptr<DungeonInfo>, dungeonInfo)                                      \
-    X(std::shared_ptr<IngameCacheData>, ingameCacheData)                              \
-    X(bool, isTakeWellcomePackage, false)                                             \
-    X(std::shared_ptr<AttendanceData>, attendance)                                    \
-    X(std::shared_ptr<MissionData>, mission, std::make_shared<MissionData>())         \
-    X(std::shared_ptr<ResearchInfo>, researchInfo, std::make_shared<ResearchInfo>())  \
-    X(std::shared_ptr<SpaceBuildInfo>, buildInfo, std::make_shared<SpaceBuildInfo>()) \
-    X(std::shared_ptr<SpacePassInfo>, passInfo)
+    // Sub-objects are held by value, so a copy of the document is a copy. They start absent, except those
+    // the game manager reaches into before a load has run; Init makes and sets up each one either way.
+#define EnterLobbyData_SAVE_FIELDS(X)                           \
+    X(std::optional<PlayerInfo>, playerData)                    \
+    X(engine::DateTime, lastConnectDay)                         \
+    X(engine::DateTime, saveOffRewardDate)                      \
+    X(std::vector<std::string>, migrationVersions)              \
+    X(std::optional<ADInfo>, adInfo, std::in_place)             \
+    X(std::optional<BuyShopInfo>, buyShopInfo)                  \
+    X(std::vector<TutorialDesc>, tutorials)                     \
+    X(FinanceMap, financeAsset)                                 \
+    X(std::optional<TimeBoxInfo>, boxInfo)                      \
+    X(std::optional<EquipItemInfo>, equipItems, std::in_place)  \
+    X(std::optional<AbilityBaseInfo>, mainAbility)              \
+    X(std::optional<DrawLevelInfo>, drawLvInfo)                 \
+    X(std::optional<CostumeInfo>, costume, std::in_place)       \
+    X(std::vector<PresetSlotInfo>, presetList)                  \
+    X(std::vector<int32_t>, clearChapterList)                   \
+    X(std::optional<StaminaInfo>, staminaInfo)                  \
+    X(std::optional<FastChargeReward>, fastCharge)              \
+    X(std::vector<TimeInfo>, timerInfo)                         \
+    X(std::optional<SecondFinance>, secondFinance)              \
+    X(std::optional<DungeonInfo>, dungeonInfo)                  \
+    X(std::optional<IngameCacheData>, ingameCacheData)          \
+    X(bool, isTakeWellcomePackage, false)                       \
+    X(std::optional<AttendanceData>, attendance)                \
+    X(std::optional<MissionData>, mission, std::in_place)       \
+    X(std::optional<ResearchInfo>, researchInfo, std::in_place) \
+    X(std::optional<SpaceBuildInfo>, buildInfo, std::in_place)  \
+    X(std::optional<SpacePassInfo>, passInfo)
     STARHOLD_SAVE_FIELDS(EnterLobbyData_SAVE_FIELDS)
 
     // ---- Set-up --------------------------------------------------------------------------------

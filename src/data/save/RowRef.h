@@ -1,6 +1,7 @@
 #pragma once
 // A table row held by a save record: either a row of the loaded table asset (not owned) or a row read
-// back from a stored document (owned). Empty means "no row" and is stored as null.
+// back from a stored document (owned). Empty means "no row" and is stored as null. The row is const, so
+// copies of a record that share it cannot tell the difference from holding a copy each.
 #include <memory>
 
 template <typename Row>

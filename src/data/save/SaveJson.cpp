@@ -1,9 +1,12 @@
 #include "data/save/SaveJson.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/values/Utf8.h"
 
 namespace SaveJson {
 
@@ -14,35 +17,6 @@ void AppendHex4(std::string& out, unsigned value) {
     out += "\\u00";
     out += digits[(value >> 4) & 0xF];
     out += digits[value & 0xF];
-}
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
-size_t Utf8Length(std::string_view s, size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t len = 0;
-    uint32_t cp = 0;
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
 }
 
 // Invalid UTF-8 becomes U+FFFD: a text the parser would refuse must never reach the store.
@@ -63,7 +37,7 @@ void AppendStringImpl(std::string& out, std::string_view s) {
         }
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
-            const size_t len = Utf8Length(s, i);
+            const size_t len = engine::utf8::SequenceLength(s, i);
             if (len == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;
@@ -230,9 +204,47 @@ std::string Dump(const Json& value) {
     return out;
 }
 
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '{':
+            case '[':
+                deepest = std::max(deepest, ++depth);
+                break;
+            case '}':
+            case ']':
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return deepest;
+}
+
 bool Parse(std::string_view text, Json& out, std::string& error) {
     if (text.empty()) {
         error = "empty text";
+        return false;
+    }
+    // Before the parser: the tree it builds and every walk over it recurse once per level.
+    if (NestingDepth(text) > kMaxNesting) {
+        error = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        out = Json();
         return false;
     }
     out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);

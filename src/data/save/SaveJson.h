@@ -7,7 +7,8 @@
 //   - 64-bit integers exact; 32-bit floats as the shortest text that reads back as the same float;
 //   - dates in the round-trip form with seven fraction digits and the offset (none on the minimum date).
 // Reading is lenient: a missing member keeps the value the object was made with, an unknown member is
-// ignored, and a member of the wrong kind is left at its value and noted. Nothing here throws.
+// ignored, and a member of the wrong kind is left at its value and noted with its path from the root
+// ("financeAsset.FT_Gold", "tutorials[1].isEnd"). Nothing here throws.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -24,17 +25,55 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/DotNetMap.h"
 #include "engine/values/Enum.h"
+#include "engine/values/NumberParse.h"
 
 namespace SaveJson {
 
 using Json = nlohmann::ordered_json;
 
+// Deepest nesting of objects and lists a text may have. Our documents nest about ten levels; the limit
+// is checked by a flat scan before any tree is built, so a hostile text cannot exhaust the stack.
+inline constexpr int kMaxNesting = 128;
+
 // What a read found wrong and passed over; the text itself was valid JSON.
 struct ReadLog {
+    // At most this many are kept, so a document damaged throughout cannot flood the log.
+    static constexpr size_t kMaxProblems = 64;
+    // "path: what", the path from the root of the read.
     std::vector<std::string> problems;
+    // Problems past kMaxProblems, counted only.
+    size_t more = 0;
+    // The path of the value whose members are being read; FromJson keeps it.
+    std::string path;
+
     void Note(std::string_view where, std::string_view what) {
-        if (problems.size() < 64) problems.push_back(std::string(where) + ": " + std::string(what));
+        if (problems.size() >= kMaxProblems) {
+            ++more;
+            return;
+        }
+        std::string line = path;
+        if (!line.empty() && !where.empty() && where.front() != '[') line += '.';
+        line.append(where);
+        line += ": ";
+        line.append(what);
+        problems.push_back(std::move(line));
     }
+};
+
+// Extends the log's path by one step while the members below it are read.
+class ReadPathStep {
+  public:
+    ReadPathStep(ReadLog& log, std::string_view step) : log_(log), size_(log.path.size()) {
+        if (!log.path.empty() && !step.empty() && step.front() != '[') log.path += '.';
+        log.path.append(step);
+    }
+    ~ReadPathStep() { log_.path.resize(size_); }
+    ReadPathStep(const ReadPathStep&) = delete;
+    ReadPathStep& operator=(const ReadPathStep&) = delete;
+
+  private:
+    ReadLog& log_;
+    size_t size_;
 };
 
 template <typename T>
@@ -75,8 +114,12 @@ void DumpTo(const Json& value, std::string& out);
 // The shortest text that reads back as the same float, with ".0" on whole numbers so that it stays a
 // float in the text ("0.1", "30.0", "1e+20").
 std::string FloatText(float value);
-// Parses without exceptions; false with a one-line reason when the text is not JSON.
+// Parses without exceptions; false with a one-line reason when the text is not JSON or nests deeper
+// than kMaxNesting.
 bool Parse(std::string_view text, Json& out, std::string& error);
+// The deepest nesting of objects and lists in the text, counted without recursion; brackets inside
+// strings do not count. Meaningful for any text, JSON or not.
+int NestingDepth(std::string_view text);
 
 template <typename T>
 Json ToJson(const T& value);
@@ -101,9 +144,9 @@ std::string KeyText(const K& key) {
 
 template <typename Int>
 bool IntFromText(std::string_view text, Int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
+    const auto v = engine::ParseInteger<Int>(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 template <typename K>
@@ -254,9 +297,11 @@ void FromJson(const Json& j, T& value, ReadLog& log, std::string_view where) {
         }
         value.clear();
         value.reserve(j.size());
+        ReadPathStep step(log, where);
         for (const auto& item : j) {
             typename T::value_type made{};
-            FromJson(item, made, log, where);
+            const std::string index = "[" + std::to_string(value.size()) + "]";
+            FromJson(item, made, log, index);
             value.push_back(std::move(made));
         }
     } else if constexpr (IsDotNetMap<T>::value) {
@@ -269,14 +314,15 @@ void FromJson(const Json& j, T& value, ReadLog& log, std::string_view where) {
             return;
         }
         value.Clear();
+        ReadPathStep step(log, where);
         for (const auto& [k, v] : j.items()) {
             typename T::key_type key{};
             if (!detail::KeyFromText(k, key)) {
-                log.Note(where, "unknown key " + k);
+                log.Note(k, "unknown key");
                 continue;
             }
             typename T::mapped_type made{};
-            FromJson(v, made, log, where);
+            FromJson(v, made, log, k);
             value.Set(key, std::move(made));
         }
     } else if constexpr (Record<T> || TableRow<T>) {
@@ -285,6 +331,7 @@ void FromJson(const Json& j, T& value, ReadLog& log, std::string_view where) {
             log.Note(where, "not an object");
             return;
         }
+        ReadPathStep step(log, where);
         auto visit = [&](std::string_view name, auto& member) {
             auto it = j.find(std::string(name));
             if (it != j.end()) FromJson(*it, member, log, name);
@@ -376,8 +423,8 @@ std::string Write(const T& value) {
     return out;
 }
 
-// Reads a record from text. False, with the reason, when the text is not JSON or not an object; the
-// record is then left as it was made.
+// Reads a record from text. False, with the reason, when the text is not JSON (too deep counts as not
+// JSON) or not an object; the record is then left as it was made.
 template <typename T>
 bool Read(std::string_view text, T& value, std::string& error, ReadLog* log = nullptr) {
     Json tree;

@@ -1,20 +1,9 @@
 #include "data/tables/TableCells.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace starhold::tables {
-
-bool ParseFloatCell(std::string_view text, float& out) {
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    // Infinities and NaN are no balance values; they would poison every sum they enter.
-    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
 
 bool ParseCell(std::string_view text, bool& out) {
     if (text == "True") {

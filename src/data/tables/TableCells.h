@@ -1,7 +1,6 @@
 #pragma once
 // Cell texts of the table asset: parsing and writing one cell per column type. Numbers are invariant
 // (a point as decimal separator), bools are "True"/"False", enums are written by value name.
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,55 +8,21 @@
 #include <vector>
 
 #include "engine/values/Enum.h"
+#include "engine/values/NumberParse.h"
 
 namespace starhold::tables {
 
+// Numbers follow the engine's strict invariant rule; a cell that does not parse leaves `out` alone.
 inline bool ParseCell(std::string_view text, int32_t& out) {
-    // Digits with an optional minus, nothing else: the invariant form the asset writes.
-    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (i == text.size() || text.size() - i > 10) return false;
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
-        if (digit > 9) return false;
-        value = value * 10 + digit;
-    }
-    if (text[0] == '-') value = -value;
-    if (value < INT32_MIN || value > INT32_MAX) return false;
-    out = static_cast<int32_t>(value);
-    return true;
+    const auto v = engine::ParseInt32(text);
+    if (v) out = *v;
+    return v.has_value();
 }
-
-// Short plain decimals ("-12.375") read as m / 10^k with m < 2^24 and k <= 10: both are exact floats, and a
-// quotient of two floats computed in double and then rounded to float is correctly rounded, so this gives
-// the same float as the general parser. Anything else goes to the general parser.
-inline bool ParseShortDecimal(std::string_view text, float& out) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    uint32_t mantissa = 0;
-    int digits = 0, fraction = -1;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && fraction < 0) {
-            fraction = 0;
-            continue;
-        }
-        const unsigned digit = static_cast<unsigned char>(c) - '0';
-        if (digit > 9 || ++digits > 7) return false;
-        mantissa = mantissa * 10 + digit;
-        if (fraction >= 0) ++fraction;
-    }
-    if (digits == 0 || fraction > 10) return false;
-    const double value = static_cast<double>(mantissa) / kPow10[fraction < 0 ? 0 : fraction];
-    out = static_cast<float>(text[0] == '-' ? -value : value);
-    return true;
-}
-
-// The general float parser behind ParseCell.
-bool ParseFloatCell(std::string_view text, float& out);
 
 inline bool ParseCell(std::string_view text, float& out) {
-    return ParseShortDecimal(text, out) || ParseFloatCell(text, out);
+    const auto v = engine::ParseFloat(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool ParseCell(std::string_view text, bool& out);

@@ -1,5 +1,7 @@
 #include "data/tables/TableCheck.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -78,20 +80,6 @@ class Checker {
         }
     }
 
-    // No two rows share the key: a lookup takes the first, so a later row would never be read.
-    template <typename Row, typename Get>
-    void Unique(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
-                std::string_view column, Get get) {
-        using Key = std::decay_t<decltype(get(rows[0]))>;
-        std::map<Key, std::size_t> first;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            auto [it, added] = first.emplace(get(rows[i]), i);
-            if (!added)
-                Report(container, sheet, i, column,
-                       KeyText(it->first) + " already appears at line " + std::to_string(it->second + 2));
-        }
-    }
-
     // The rows of each group are drawn by weight: no negative weight, and a positive total.
     template <typename Row, typename GetKey, typename GetWeight>
     void Weights(std::string_view container, std::string_view sheet, const std::vector<Row>& rows,
@@ -123,7 +111,49 @@ auto KeySet(const std::vector<Row>& rows, Get get) {
 
 #define STARHOLD_FIELD(f) [](const auto& r) { return r.f; }
 
+// Sheets whose first column several rows share. Every sheet not named here is keyed by its first
+// column, so a new sheet is checked unless its author says otherwise.
+constexpr std::string_view kSharedFirstColumn[] = {
+    // Groups: the rows of one key together form the reward, pattern, list or tutorial.
+    "FixReward", "RandomReward", "RandomFixReward", "MonsterGroup", "Pattern_Group", "SpawnPoint_Group",
+    "PickSkill_Group", "PickSkill_Combine", "Chapter_MonsterDisplay", "Skill_Passive", "TimeBox_RewardGroup",
+    "Draw_Buy", "Draw_GroupRate", "Robot_Merge", "EquipSkill_Lv", "TutorialStepList",
+    // One row per level, wave, stage or day of the key (the level checks above cover the order).
+    "Ability_Upgrade", "Ability_CoinUpgrage", "Costume_Lvup", "Costume_Status", "Equipment_Lvup",
+    "Equipment_Status", "Chapter_Wave", "Dungeon_Stage", "Dungeon_Wave", "Building_Ability", "Building_Lv",
+    "Draw_Lv", "Draw_Ads", "PickSkill_Lv", "ResearchPickSkill_LevelUp", "ResearchPickSkill_Display",
+    "Attendance_Attribute"};
+
+// Walks the registry rather than naming sheets, through the cells as the asset writes them.
+void CheckFirstColumnKeys(const TableManager& t, Checker& c) {
+    for (const SheetInfo& sheet : Sheets()) {
+        if (sheet.columns.empty() || SheetSharesFirstColumn(sheet.sheet)) continue;
+        const std::string_view type = sheet.columns[0].typeName;
+        // Keys are numbers or enum values; a text or real first column names nothing.
+        if (type == "float32" || type == "bool" || type == "text") continue;
+        std::unordered_map<std::string, std::size_t> first;
+        const std::size_t rows = sheet.rowCount(t);
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::string key = sheet.formatRow(t, i)[0];
+            auto [it, added] = first.emplace(std::move(key), i);
+            if (!added)
+                c.Report(sheet.container, sheet.sheet, i, sheet.columns[0].name,
+                         it->first + " already appears at line " + std::to_string(it->second + 2));
+        }
+    }
+}
+
 }  // namespace
+
+bool SheetSharesFirstColumn(std::string_view sheet) {
+    for (std::string_view s : kSharedFirstColumn)
+        if (s == sheet) return true;
+    return false;
+}
+
+std::vector<std::string_view> SheetsSharingFirstColumn() {
+    return {std::begin(kSharedFirstColumn), std::end(kSharedFirstColumn)};
+}
 
 std::vector<std::string> CheckTables(const TableManager& t) {
     std::vector<std::string> problems;
@@ -301,8 +331,9 @@ std::vector<std::string> CheckTables(const TableManager& t) {
     STARHOLD_LEVELS(Tower_DataTable, Ability_CoinUpgrage, CoinUpgradeIDX, Lv, kFromZero);
     STARHOLD_LEVELS(ResearchPickSkill_DataTable, ResearchPickSkill_LevelUp, PickSkillIDX, Level, kFromZero);
     STARHOLD_LEVELS1(ResearchPickSkill_DataTable, ResearchPickSkill_Upgrade, SkillLV, kAnyStart);
-    STARHOLD_LEVELS(PickSkill_DataTable, PickSkill_Lv, PickSkillIDX, SkillLv, kAnyStart);
-    STARHOLD_LEVELS1(PickSkill_DataTable, PickSkill_TowerLv, TowerLv, kAnyStart);
+    // A pick skill is taken at level 1 and the tower starts at its first row: both count from 1.
+    STARHOLD_LEVELS(PickSkill_DataTable, PickSkill_Lv, PickSkillIDX, SkillLv, kFromOne);
+    STARHOLD_LEVELS1(PickSkill_DataTable, PickSkill_TowerLv, TowerLv, kFromOne);
     STARHOLD_LEVELS(Equipment_DataTable, Equipment_Lvup, RarityType, Lv, kAnyStart);
     STARHOLD_LEVELS(Equipment_DataTable, Equipment_Status, EquipmentType, Lv, kAnyStart);
     STARHOLD_LEVELS(Costume_DataTable, Costume_Lvup, RarityType, Lv, kAnyStart);
@@ -335,6 +366,54 @@ std::vector<std::string> CheckTables(const TableManager& t) {
         }
     }
 
+    // Pattern rows: a rotation spawns SpawnCount monsters, so a row without any has no rotation to run.
+    {
+        const auto& rows = t.Pattern_DataTable.Pattern_Group;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!(rows[i].SpawnCount > 0))
+                c.Report("Pattern_DataTable", "Pattern_Group", i, "SpawnCount", "SpawnCount must be above 0");
+    }
+
+    // Monsters: a positive attack speed (its cool-down divides by it) and reductions that leave a hit
+    // some weight.
+    {
+        const auto& rows = t.Monster_DataTable.Monster;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!(rows[i].AT_ATKSpd > 0.0f))
+                c.Report("Monster_DataTable", "Monster", i, "AT_ATKSpd", "attack speed must be above 0");
+            if (!(rows[i].AT_DEF + rows[i].AT_DMGReduceRate < 0.6f))
+                c.Report("Monster_DataTable", "Monster", i, "AT_DMGReduceRate",
+                         "AT_DEF + AT_DMGReduceRate must stay below 0.6");
+        }
+        // Every chapter with waves can spawn a boss: wave, pattern group, monster group, monster.
+        std::unordered_map<int32_t, eMonsterType> kinds;
+        for (const auto& m : rows) kinds[m.MonsterIDX] = m.MonsterType;
+        std::unordered_set<int32_t> bossGroups;
+        for (const auto& g : t.Monster_DataTable.MonsterGroup) {
+            auto it = kinds.find(g.MonsterIDX);
+            if (it != kinds.end() && engine::EnumName(it->second).find("MT_Boss") != std::string::npos)
+                bossGroups.insert(g.MonsterGroupIDX);
+        }
+        std::unordered_set<int32_t> bossPatterns;
+        for (const auto& p : t.Pattern_DataTable.Pattern_Group)
+            if (bossGroups.count(p.MonsterGroupIDX)) bossPatterns.insert(p.PatternGroupIDX);
+        std::map<int32_t, std::size_t> firstWave;
+        std::unordered_set<int32_t> withBoss;
+        const auto& waves = t.MainStage_DataTable.Chapter_Wave;
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            firstWave.emplace(waves[i].ChapterIDX, i);
+            if (bossPatterns.count(waves[i].PatternGroupIDX)) withBoss.insert(waves[i].ChapterIDX);
+        }
+        // A wave of a chapter without its row is reported by the reference check.
+        std::unordered_set<int32_t> chapters;
+        for (const auto& ch : t.MainStage_DataTable.Chapter_Attribute) chapters.insert(ch.ChapterIDX);
+        for (const auto& [chapter, line] : firstWave) {
+            if (chapters.count(chapter) && !withBoss.count(chapter))
+                c.Report("MainStage_DataTable", "Chapter_Wave", line, "PatternGroupIDX",
+                         "chapter " + std::to_string(chapter) + " has no boss in its waves");
+        }
+    }
+
     // Weighted groups that queries draw from.
     c.Weights("Reward_DataTable", "RandomFixReward", t.Reward_DataTable.RandomFixReward, "Rate",
               STARHOLD_FIELD(RandomFixRewardIDX), STARHOLD_FIELD(Rate));
@@ -357,28 +436,48 @@ std::vector<std::string> CheckTables(const TableManager& t) {
                              " has no Draw_GroupRate rows");
     }
 
-    // Keys that a lookup takes the first row of.
-#define STARHOLD_UNIQUE(Cont, Sheet, Col) c.Unique(#Cont, #Sheet, t.Cont.Sheet, #Col, STARHOLD_FIELD(Col))
-    STARHOLD_UNIQUE(Tower_DataTable, Ability_Attribute, AbilityType);
-    STARHOLD_UNIQUE(ChargeReward_DataTable, ChargeReward_Chapter, MaxClearChapeter);
-    STARHOLD_UNIQUE(Item_DataTable, Item_Attribute, ItemType);
-    STARHOLD_UNIQUE(MainStage_DataTable, Chapter_Attribute, ChapterIDX);
-    STARHOLD_UNIQUE(Dungeon_DataTable, Dungeon_Attribute, DungeonGroupType);
-    STARHOLD_UNIQUE(Monster_DataTable, Monster, MonsterIDX);
-    STARHOLD_UNIQUE(Skill_DataTable, Skill_Attribute, SkillIDX);
-    STARHOLD_UNIQUE(Skill_DataTable, Skill_Bullet, BulletIDX);
-    STARHOLD_UNIQUE(Skill_DataTable, Skill_PassiveBullet, PassiveBulletIDX);
-    STARHOLD_UNIQUE(Skill_DataTable, Skill_Special, SpecialSkillIDX);
-    STARHOLD_UNIQUE(PickSkill_DataTable, PickSkill_Attribute, PickSkillIDX);
-    STARHOLD_UNIQUE(Equipment_DataTable, Equipment_Attribute, EquipmentType);
-    STARHOLD_UNIQUE(Costume_DataTable, Costume_Attribute, CostumeType);
-    STARHOLD_UNIQUE(TimeBox_DataTable, TimeBox_Attribute, ItemType);
-    STARHOLD_UNIQUE(MiningBuilding_DataTable, Building_Attribute, BuildingType);
-    STARHOLD_UNIQUE(Robot_DataTable, Robot_Attribute, ItemType);
-    STARHOLD_UNIQUE(SecondFinance_DataTable, SecondFinance_Attribute, ItemType);
-    STARHOLD_UNIQUE(Ads_DataTable, Ads_Attribute, AdsType);
-    STARHOLD_UNIQUE(IAPList_DataTable, IapList, IapIdx);
-#undef STARHOLD_UNIQUE
+    // Keys that a lookup takes the first row of: every sheet keyed by its first column.
+    CheckFirstColumnKeys(t, c);
+
+    // Pick skills and the tower's levels.
+    {
+        // NeedExp <= 0 marks the top level; one before the last row would cut the levels after it off.
+        const auto& levels = t.PickSkill_DataTable.PickSkill_TowerLv;
+        for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+            if (levels[i].NeedExp <= 0)
+                c.Report("PickSkill_DataTable", "PickSkill_TowerLv", i, "NeedExp",
+                         "level " + std::to_string(levels[i].TowerLv) + " has NeedExp " +
+                             std::to_string(levels[i].NeedExp) + " but is not the last row");
+
+        // A recipe can only complete at levels its skills have (checked once its skills resolve).
+        std::set<std::pair<int32_t, int32_t>> skillLevels;
+        for (const auto& r : t.PickSkill_DataTable.PickSkill_Lv)
+            skillLevels.emplace(r.PickSkillIDX, r.SkillLv);
+        const auto& recipes = t.PickSkill_DataTable.PickSkill_Combine;
+        auto level = [&](std::size_t i, std::string_view column, int32_t skill, int32_t lv) {
+            if (!skillLevels.count({skill, lv}))
+                c.Report("PickSkill_DataTable", "PickSkill_Combine", i, column,
+                         "pick skill " + std::to_string(skill) + " has no PickSkill_Lv row of level " +
+                             std::to_string(lv));
+        };
+        for (std::size_t i = 0; i < recipes.size(); ++i) {
+            if (!pickSkills.count(recipes[i].MainPickSkill_IDX) ||
+                !pickSkills.count(recipes[i].SubPickSkill_IDX) ||
+                !pickSkills.count(recipes[i].CombinePickSkill_IDX))
+                continue;
+            level(i, "MainPickSkill_Lv", recipes[i].MainPickSkill_IDX, recipes[i].MainPickSkill_Lv);
+            level(i, "SubPickSkill_Lv", recipes[i].SubPickSkill_IDX, recipes[i].SubPickSkill_Lv);
+        }
+
+        // The dungeons' forced buffs are raised by the battle itself and must never be offered.
+        constexpr int32_t kDungeonBuffs[] = {9999, 9998};
+        const auto& members = t.PickSkill_DataTable.PickSkill_Group;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            for (int32_t buff : kDungeonBuffs)
+                if (members[i].PickSkillIDX == buff)
+                    c.Report("PickSkill_DataTable", "PickSkill_Group", i, "PickSkillIDX",
+                             "dungeon buff " + std::to_string(buff) + " must be in no group");
+    }
 
     // Tutorial steps are positions from 0; a negative step number would belong to no step set.
     {

@@ -1,5 +1,8 @@
 #include "data/tables/TableManager.h"
 
+#include <optional>
+
+#include "data/tables/AssetRoot.h"
 #include "data/tables/TableSheets.h"
 #include "engine/platform/Debug.h"
 
@@ -7,8 +10,12 @@ namespace {
 
 struct InstanceState {
     std::unique_ptr<TableManager> tables;
-    std::string directory = STARHOLD_ASSET_DIR "/tables";
+    // Set by SetAssetDirectory; otherwise the asset root's tables/ folder.
+    std::optional<std::string> directory;
     std::string lastError;
+    // The asset does not change while the game runs, so a failed load is not tried again (and its
+    // error is logged once).
+    bool failed = false;
 };
 
 InstanceState& State() {
@@ -20,12 +27,13 @@ InstanceState& State() {
 
 TableManager* TableManager::Instance() {
     InstanceState& state = State();
-    if (!state.tables) {
-        LoadResult result = Load(state.directory);
+    if (!state.tables && !state.failed) {
+        LoadResult result = Load(AssetDirectory());
         if (result.ok()) {
             state.tables = std::move(result.tables);
             state.lastError.clear();
         } else {
+            state.failed = true;
             state.lastError = result.error;
             engine::Debug::LogError(result.error);
         }
@@ -51,12 +59,17 @@ TableManager::LoadResult TableManager::Load(const std::string& directory) {
     return result;
 }
 
-const std::string& TableManager::AssetDirectory() {
-    return State().directory;
+std::string TableManager::AssetDirectory() {
+    const InstanceState& state = State();
+    return state.directory ? *state.directory : AssetRoot::Tables().string();
 }
 
 void TableManager::SetAssetDirectory(std::string directory) {
-    State().directory = std::move(directory);
+    if (directory.empty())
+        State().directory.reset();
+    else
+        State().directory = std::move(directory);
+    State().failed = false;
 }
 
 const std::string& TableManager::LastLoadError() {
@@ -70,6 +83,7 @@ void TableManager::SetInstance(std::unique_ptr<TableManager> tables) {
 void TableManager::ResetInstance() {
     State().tables.reset();
     State().lastError.clear();
+    State().failed = false;
 }
 
 std::size_t TableManager::TotalRowCount() const {

@@ -67,7 +67,8 @@ class TableManager {
     TableManager& operator=(const TableManager&) = delete;
 
     // The shared asset, loaded from AssetDirectory() on first use; none when it does not load (the
-    // reason is LastLoadError()). A failed load is tried again at the next call.
+    // reason is LastLoadError(), logged once). A failed load stays failed until ResetInstance or
+    // SetAssetDirectory.
     static TableManager* Instance();
     // The preparation step run at every title load: rebuilds the derived lookups of the ChargeReward,
     // Mission, ResearchPickSkill, Tower and Tutorial containers, in that order. Throws
@@ -83,8 +84,9 @@ class TableManager {
     // problem. Lookups are left empty until OnOptimize.
     static LoadResult Load(const std::string& directory);
 
-    // The folder Instance() loads from: STARHOLD_ASSET_DIR "/tables" unless set otherwise.
-    static const std::string& AssetDirectory();
+    // The folder Instance() loads from: AssetRoot::Tables() unless set otherwise (an empty folder
+    // name goes back to it).
+    static std::string AssetDirectory();
     static void SetAssetDirectory(std::string directory);
     static const std::string& LastLoadError();
     // Test hooks: replace or drop the cached asset.

@@ -8,22 +8,46 @@
 #include <type_traits>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "data/tables/TableCells.h"
 #include "data/tables/TableSheets.h"
+#include "engine/values/Utf8.h"
 
 class TableManager;
 
 namespace starhold::tables::detail {
 
-inline bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+// The whole file, or false with the reason. Only a regular file is read: opening a FIFO or a device
+// in its place would wait for a writer forever or read without end, so the open does not block and
+// anything else is refused before a byte is read.
+inline bool ReadWholeFile(const std::string& path, std::string& out, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "cannot read the sheet file";
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "the sheet is not a regular file";
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        reason = "cannot read the sheet file";
+        return false;
+    }
     out.clear();
     char buf[1 << 16];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
+    if (!ok) reason = "cannot read the sheet file";
     return ok;
 }
 
@@ -58,13 +82,12 @@ inline std::string WithArticle(std::string_view typeName) {
 template <typename Row>
 bool ReadSheetFile(std::vector<Row>& rows, const std::string& path, std::string& error) {
     rows.clear();
-    std::string data;
-    if (!ReadWholeFile(path, data)) {
-        error = path + ": cannot read the sheet file";
+    std::string data, reason;
+    if (!ReadWholeFile(path, data, reason)) {
+        error = path + ": " + reason;
         return false;
     }
-    std::string_view rest(data);
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    std::string_view rest = engine::utf8::SkipBom(data);
 
     constexpr std::size_t kColumns = Row::ColumnCount;
     std::vector<std::string_view> cells;

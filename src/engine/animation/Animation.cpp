@@ -162,7 +162,7 @@ bool Animation::IsPlaying(std::string_view name) const {
     return s && s->enabled;
 }
 
-bool Animation::isPlaying() const {
+bool Animation::IsPlaying() const {
     return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
 }
 

@@ -101,9 +101,10 @@ class Animation final : public detail::Animated {
     void Stop(std::string_view name);
     void Rewind();
     void Rewind(std::string_view name);
-    bool IsPlaying(std::string_view name) const;
     // Any state playing.
-    bool isPlaying() const;
+    bool IsPlaying() const;
+    // That state playing; false after a clip that does not loop has ended.
+    bool IsPlaying(std::string_view name) const;
     // Poses the object at every playing state's current time, without advancing.
     void Sample();
 

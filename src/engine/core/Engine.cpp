@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/PassLimits.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ void Engine::Reset() {
     detail::World::Reset();
     Resources::ForgetBuiltTemplates();
     detail::ResetClocks();
+    detail::ResetLimitReports();
+    // A copy: a hook may add or remove hooks.
     std::vector<Hook> hooks = Hooks();
     for (auto& h : hooks) h.fn();
 }

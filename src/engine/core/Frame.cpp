@@ -5,10 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/platform/Debug.h"
-#include "engine/values/DeviceClock.h"
+#include <fmt/format.h>
+
+#include "engine/core/PassLimits.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/DeviceClock.h"
 
 namespace engine {
 
@@ -26,7 +29,7 @@ struct Handler {
 struct Clock {
     bool fixed = true;
     double step = 1.0 / 60.0;
-    double maxStep = 0.1;
+    double maxStep = kMaxFrameSeconds;
     double fakeReal = 0.0;
     SteadyClock::time_point realStart = SteadyClock::now();
     SteadyClock::time_point lastFrame = SteadyClock::now();
@@ -43,7 +46,7 @@ struct Clock {
     double accumulator = 0.0;
     bool inFixed = false;
     int physicsSteps = 0;
-    int maxPhysicsSteps = 16;
+    int maxPhysicsSteps = kMaxPhysicsSteps;
     bool inFrame = false;
 
     std::vector<Handler> handlers;
@@ -182,6 +185,9 @@ void Frame::Step() {
         auto now = SteadyClock::now();
         dt = std::chrono::duration<double>(now - c.lastFrame).count();
         c.lastFrame = now;
+        if (dt > c.maxStep)
+            detail::ReportLimit("Frame time",
+                                fmt::format("a {:.3f} s frame counted as {:.3f} s", dt, c.maxStep));
         dt = std::clamp(dt, 0.0, c.maxStep);
     }
     ++c.frameCount;
@@ -207,6 +213,10 @@ void Frame::Step() {
     while (c.accumulator + 1e-9 >= fixedStep) {
         // Only a measured clock can stall; a fixed-step run keeps every step so it stays a pure function.
         if (!c.fixed && c.physicsSteps >= c.maxPhysicsSteps) {
+            const double dropped = c.accumulator - std::fmod(c.accumulator, fixedStep);
+            detail::ReportLimit(
+                "Physics steps",
+                fmt::format("{} steps taken, {:.3f} s of physics time dropped", c.physicsSteps, dropped));
             c.accumulator = std::fmod(c.accumulator, fixedStep);
             break;
         }
@@ -259,7 +269,7 @@ void Frame::UseRealClock(double maxStep) {
                                                std::chrono::duration<double>(c.fakeReal));
     }
     c.fixed = false;
-    c.maxStep = maxStep > 0.0 ? maxStep : 0.1;
+    c.maxStep = maxStep > 0.0 ? maxStep : kMaxFrameSeconds;
     c.lastFrame = SteadyClock::now();
 }
 

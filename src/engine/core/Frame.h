@@ -8,6 +8,7 @@
 // Headless runs and tests use a fixed unscaled step and a fake real clock; a window measures.
 #include <functional>
 
+#include "engine/core/PassLimits.h"
 #include "engine/values/Enum.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class Frame {
 
     // Fixed unscaled step (1/60 s by default) with a fake real clock that moves by the same step.
     static void UseFixedStep(double seconds = 1.0 / 60.0);
-    // Measured frame time from the machine's monotonic clock, capped at maxStep.
-    static void UseRealClock(double maxStep = 0.1);
+    // Measured frame time from the machine's monotonic clock, capped at maxStep (logged when it cuts).
+    static void UseRealClock(double maxStep = kMaxFrameSeconds);
     static bool IsFixedStep();
     static double StepSeconds();
     // Moves the fake real clock without a frame (a stall, a long pause).
@@ -41,8 +42,9 @@ class Frame {
     static bool InFrame();
     // Physics steps taken in the last (or current) frame.
     static int PhysicsStepsThisFrame();
-    // On the measured clock, steps beyond this in one frame are dropped (the accumulator is cut), so a
-    // stall cannot snowball; 16 by default. Fixed-step runs take every step.
+    // On the measured clock, steps beyond this in one frame are dropped (the accumulator is cut and the
+    // log says so), so a stall cannot snowball; kMaxPhysicsSteps by default. Fixed-step runs take every
+    // step.
     static void SetMaxPhysicsSteps(int steps);
 };
 

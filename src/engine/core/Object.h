@@ -59,8 +59,8 @@ class CloneMap {
     }
     template <typename T>
     Ref<T> Remap(const Ref<T>& source) const {
-        uint32_t index = source.index();
-        uint32_t generation = source.generation();
+        uint32_t index = source.Index();
+        uint32_t generation = source.Generation();
         if (!RemapSlot(index, generation)) return source;
         return Ref<T>(static_cast<T*>(detail::g_slots[index].ptr));
     }

@@ -43,7 +43,7 @@ class Ref {
     }
     template <typename U>
     requires std::derived_from<U, T> Ref(const Ref<U>& other)
-        : index_(other.index()), generation_(other.generation()) {
+        : index_(other.Index()), generation_(other.Generation()) {
         if (detail::g_cloneMap) [[unlikely]]
             detail::RemapDuringClone(index_, generation_);
     }
@@ -75,19 +75,21 @@ class Ref {
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
 
-    // Same target; two handles to destroyed objects compare by identity, and both equal null.
+    // Identity: the same slot and generation. A handle to a destroyed object equals only handles to
+    // that same object (never one to a later object in its slot, and never null), so lists can find
+    // and drop the entries of an object while it is being destroyed. Null handles equal each other.
     template <typename U>
     bool operator==(const Ref<U>& other) const {
-        T* a = Get();
-        U* b = other.Get();
-        if (!a || !b) return !a && !b;
-        return static_cast<const Object*>(a) == static_cast<const Object*>(b);
+        return index_ == other.Index() && generation_ == other.Generation();
     }
+    // These two ask what the handle reads now: a destroyed object's handle equals nullptr, and a
+    // pointer to an object being destroyed matches no handle (wrap it in a Ref to compare identity).
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* object) const { return Get() == object; }
 
-    uint32_t index() const { return index_; }
-    uint32_t generation() const { return generation_; }
+    // The slot (0 for a handle never set) and the generation it names.
+    uint32_t Index() const { return index_; }
+    uint32_t Generation() const { return generation_; }
 
     // A handle of a derived type when the object is one, else null.
     template <typename U>

@@ -74,7 +74,7 @@ class Routine {
     ChildAwaiter operator co_await() && noexcept { return {handle_}; }
     ChildAwaiter operator co_await() & noexcept { return {handle_}; }
 
-    bool valid() const { return static_cast<bool>(handle_); }
+    bool IsValid() const { return static_cast<bool>(handle_); }
     // Gives up the frame (the scheduler takes it over).
     Handle Release() { return std::exchange(handle_, {}); }
 

@@ -3,8 +3,9 @@
 #include <deque>
 #include <map>
 
-#include "engine/platform/Debug.h"
+#include "engine/core/PassLimits.h"
 #include "engine/core/World.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 
@@ -80,11 +81,17 @@ void RunSceneActivation() {
     s.pending.pop_front();
 
     // Callbacks of the dying objects may make new roots; they belong to the old scene and go too.
-    for (int pass = 0; pass < 8; ++pass) {
+    for (int pass = 0;; ++pass) {
         std::vector<GameObject*> doomed;
         for (GameObject* r : World::roots)
             if (!r->IsDestroyed() && World::SceneOf(r) != World::kKeptScene) doomed.push_back(r);
         if (doomed.empty()) break;
+        if (pass == kMaxSceneUnloadPasses) {
+            ReportLimit("Scene unload passes", std::to_string(doomed.size()) +
+                                                   " roots made while unloading survive the load of \"" +
+                                                   op->sceneName_ + "\"");
+            break;
+        }
         for (GameObject* r : doomed) World::DestroyNow(r);
     }
     World::activeScene = s.nextSceneId++;

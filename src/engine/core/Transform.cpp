@@ -96,6 +96,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachChildren() {
+    // A copy: each SetParent takes the child out of this list.
     std::vector<Transform*> kids = children_;
     for (Transform* c : kids) c->SetParent(nullptr, true);
 }

@@ -5,9 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Frame.h"
+#include "engine/core/PassLimits.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 namespace detail {
@@ -431,7 +432,7 @@ void World::DestroyObject(GameObject* go) {
     if (go->destroying_ || go->IsDestroyed() || go->isHolder_) return;
     std::vector<GameObject*> all;
     // Callbacks may add children or components to the dying tree; they die with it.
-    for (int pass = 0; pass < 8; ++pass) {
+    for (int pass = 0;; ++pass) {
         std::vector<GameObject*> fresh;
         std::vector<GameObject*> tree;
         Collect(go, tree);
@@ -439,6 +440,19 @@ void World::DestroyObject(GameObject* go) {
             if (!o->destroying_) fresh.push_back(o);
         if (fresh.empty()) break;
         for (GameObject* o : fresh) o->destroying_ = true;
+        if (pass == kMaxDestroyTreePasses) {
+            // Still released with the tree below, so none outlives the parent it points to.
+            ReportLimit("Destroy passes", std::to_string(fresh.size()) + " objects added to the dying \"" +
+                                              go->name + "\" die without their callbacks");
+            for (GameObject* o : fresh) {
+                for (Component* c : Snapshot(o)) {
+                    StopRoutines(c);
+                    MarkUpdating(c, false);
+                }
+            }
+            all.insert(all.end(), fresh.begin(), fresh.end());
+            break;
+        }
         for (GameObject* o : fresh) {
             for (Component* c : Snapshot(o)) {
                 if (c->gameObject_ != o || c->destroying_) continue;
@@ -493,16 +507,24 @@ void World::DestroyLater(Object* o, float delay) {
 
 void World::RunDeferredDestroys() {
     State& s = S();
-    for (int pass = 0; pass < 16 && !s.deferred.empty(); ++pass) {
-        double now = FrameScaledTime();
+    const double now = FrameScaledTime();
+    for (int pass = 0; !s.deferred.empty(); ++pass) {
         std::vector<Deferred> due;
         std::vector<Deferred> later;
         for (auto& d : s.deferred) {
             if (!d.target) continue;
             (d.due <= now + 1e-7 ? due : later).push_back(d);
         }
+        if (due.empty()) {
+            s.deferred = std::move(later);
+            break;
+        }
+        if (pass == kMaxDeferredDestroyPasses) {
+            ReportLimit("Deferred destroy passes",
+                        std::to_string(due.size()) + " due destroys wait for the next frame");
+            break;
+        }
         s.deferred = std::move(later);
-        if (due.empty()) break;
         for (auto& d : due) DestroyNow(d.target.Get());
     }
 }
@@ -608,7 +630,12 @@ GameObject* World::Clone(const GameObject* source, Transform* parent, bool keepW
 
 void World::RunStartPhase() {
     State& s = S();
-    for (int pass = 0; pass < 64 && !s.startQueue.empty(); ++pass) {
+    for (int pass = 0; !s.startQueue.empty(); ++pass) {
+        if (pass == kMaxStartPasses) {
+            ReportLimit("Start passes",
+                        std::to_string(s.startQueue.size()) + " components start in the next frame");
+            break;
+        }
         std::vector<Component*> batch;
         batch.swap(s.startQueue);
         std::stable_sort(batch.begin(), batch.end(),
@@ -646,7 +673,7 @@ void World::SendAppEvent(const std::function<void(Component*)>& send) {
 // ---------------------------------------------------------------- routines
 
 RoutineHandle World::StartRoutine(Component* host, Routine routine) {
-    if (!routine.valid() || !host) return {};
+    if (!routine.IsValid() || !host) return {};
     GameObject* go = host->gameObject_;
     if (host->destroying_ || host->IsDestroyed() || !go || !go->activeInHierarchy_) {
         Debug::LogWarning("StartCoroutine: '" + (go ? go->name : std::string("?")) +
@@ -766,6 +793,7 @@ void World::ReleaseFinishedRoutines() {
 
 void World::Reset() {
     State& s = S();
+    // A copy: each destroy unlinks its root.
     std::vector<GameObject*> all = roots;
     for (GameObject* go : all) DestroyNow(go);
     for (auto& t : s.tasks) t->stopped = true;

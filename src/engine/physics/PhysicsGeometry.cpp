@@ -96,12 +96,12 @@ float SquaredDistanceToBox(const Shape& box, Vec3 p) {
 
 bool SweptOverlap(const Shape& a, Vec3 motionA, const Shape& b, Vec3 motionB) {
     const Vec3 rel = motionA - motionB;  // A's motion seen from B, with B held at its current pose
-    if (a.kind == Shape::Kind::Sphere && b.kind == Shape::Kind::Sphere) {
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
         const float r = a.radius + b.radius;
         return SquaredDistanceToSegment(a.centre - rel, rel, b.centre) <= r * r;
     }
-    if (a.kind == Shape::Kind::Sphere) return SegmentTouchesBox(a.centre - rel, rel, b, a.radius * a.radius);
-    if (b.kind == Shape::Kind::Sphere) return SegmentTouchesBox(b.centre + rel, -rel, a, b.radius * b.radius);
+    if (a.kind == ShapeKind::Sphere) return SegmentTouchesBox(a.centre - rel, rel, b, a.radius * a.radius);
+    if (b.kind == ShapeKind::Sphere) return SegmentTouchesBox(b.centre + rel, -rel, a, b.radius * b.radius);
     return SweptBoxes(a, rel, b);
 }
 

@@ -42,10 +42,11 @@ inline bool Overlaps(const Aabb& a, const Aabb& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
+enum class ShapeKind : uint8_t { Sphere, Box };
+
 // A sphere, or an oriented box given by its unit axes and half extents.
 struct Shape {
-    enum class Kind : uint8_t { Sphere, Box };
-    Kind kind = Kind::Sphere;
+    ShapeKind kind = ShapeKind::Sphere;
     Vec3 centre;
     float radius = 0;
     Vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -59,7 +60,7 @@ struct Shape {
     }
     static Shape Box(Vec3 centre, const Vec3 (&axes)[3], Vec3 half) {
         Shape s;
-        s.kind = Kind::Box;
+        s.kind = ShapeKind::Box;
         s.centre = centre;
         s.axis[0] = axes[0];
         s.axis[1] = axes[1];
@@ -71,7 +72,7 @@ struct Shape {
     // Bounds at the current pose.
     Aabb Bounds() const {
         Vec3 e{radius, radius, radius};
-        if (kind == Kind::Box) {
+        if (kind == ShapeKind::Box) {
             auto reach = [&](float a0, float a1, float a2) {
                 return (a0 < 0 ? -a0 : a0) * half.x + (a1 < 0 ? -a1 : a1) * half.y +
                        (a2 < 0 ? -a2 : a2) * half.z;
@@ -199,7 +200,7 @@ void BroadPhase::ForEachOverlap(Fn&& fn) const {
 }
 
 inline bool Touching(const Shape& a, const Shape& b) {
-    if (a.kind == Shape::Kind::Sphere && b.kind == Shape::Kind::Sphere) {
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
         const Vec3 d = a.centre - b.centre;
         const float r = a.radius + b.radius;
         return Dot(d, d) <= r * r;

@@ -35,6 +35,7 @@ void AudioSource::Install() {
 void AudioSource::AdvanceAll(float seconds) {
     auto& list = State().sources;
     std::erase_if(list, [](const Ref<AudioSource>& r) { return !r; });
+    // A copy: a source that ends may make or destroy sources through its owner.
     const std::vector<Ref<AudioSource>> copy = list;
     for (const Ref<AudioSource>& r : copy)
         if (AudioSource* a = r.Get()) a->Advance(seconds);

@@ -39,6 +39,7 @@ void TakeFrameInput() {
 
 void DeliverTouches() {
     InputState& s = State();
+    // A copy: a listener may queue touches for the next frame.
     const std::vector<TouchEvent> touches = s.frame;
     for (const TouchEvent& t : touches) {
         // A listener may add or remove listeners while it runs.

@@ -34,6 +34,9 @@ struct Store {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     std::map<std::string, Value, std::less<>> values;
+    // Rows the load could not read, kept as they lie so that a reader can still rescue their text; a
+    // write or delete of the key replaces them.
+    std::map<std::string, Prefs::StoredEntry, std::less<>> unread;
     // Keys changed since the last commit; the current value (or its absence) is in `values`.
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
@@ -42,6 +45,31 @@ struct Store {
 Store& S() {
     static Store store;
     return store;
+}
+
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A key as the log may show it: keys can hold a player's GUID token, and a log line never carries more
+// than its first 8 characters.
+std::string KeyForLog(std::string_view key) {
+    static constexpr std::string_view kShape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    std::string out;
+    size_t i = 0;
+    while (i < key.size()) {
+        bool guid = i + kShape.size() <= key.size();
+        for (size_t k = 0; guid && k < kShape.size(); ++k)
+            guid = kShape[k] == '-' ? key[i + k] == '-' : IsHex(key[i + k]);
+        if (guid) {
+            out.append(key.substr(i, 8));
+            out += "...";
+            i += kShape.size();
+        } else {
+            out += key[i++];
+        }
+    }
+    return out;
 }
 
 // Owns a connection while Open validates it; closes it unless released.
@@ -165,7 +193,19 @@ bool CheckLayout(sqlite3* db, const std::filesystem::path& path) {
     return false;
 }
 
-void Load(sqlite3* db, const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
+using UnreadRows = std::map<std::string, Prefs::StoredEntry, std::less<>>;
+
+// An application id or user version set: some program has claimed the database, and it is not us.
+bool MarkedByAnotherProgram(sqlite3* db) {
+    for (const char* pragma : {"PRAGMA application_id", "PRAGMA user_version"}) {
+        Statement mark(db, pragma);
+        if (!mark.Ok() || mark.Step() != SQLITE_ROW || sqlite3_column_int64(mark.Get(), 0) != 0) return true;
+    }
+    return false;
+}
+
+void Load(sqlite3* db, const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out,
+          UnreadRows& unread) {
     Statement rows(db, "SELECT key, kind, value FROM prefs");
     if (!rows.Ok()) Refuse(path, fmt::format("it cannot be read ({})", sqlite3_errmsg(db)));
     while (rows.Step() == SQLITE_ROW) {
@@ -177,19 +217,22 @@ void Load(sqlite3* db, const std::filesystem::path& path, std::map<std::string, 
             out[key] = rows.Text(2);
         } else if (kind == kKindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(st, 2);
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
                 out[key] = static_cast<int32_t>(v);
-            else
+            } else {
+                unread[key] = {kind, rows.Text(2)};
                 Debug::LogWarning(
-                    fmt::format("Prefs: entry \"{}\" holds an int outside 32 bits; ignored", key));
+                    fmt::format("Prefs: entry \"{}\" holds an int outside 32 bits; ignored", KeyForLog(key)));
+            }
         } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             out[key] = static_cast<float>(sqlite3_column_double(st, 2));
         } else if (kind == kKindFloat && type == SQLITE_NULL) {
             // SQLite keeps a NaN as NULL.
             out[key] = std::numeric_limits<float>::quiet_NaN();
         } else {
-            Debug::LogWarning(
-                fmt::format("Prefs: entry \"{}\" of kind \"{}\" has no readable value; ignored", key, kind));
+            unread[key] = {kind, rows.Text(2)};
+            Debug::LogWarning(fmt::format("Prefs: entry \"{}\" of kind \"{}\" has no readable value; ignored",
+                                          KeyForLog(key), kind));
         }
     }
     if (rows.Rc() != SQLITE_DONE) Refuse(path, fmt::format("it cannot be read ({})", sqlite3_errmsg(db)));
@@ -208,6 +251,7 @@ void Set(std::string_view key, T value) {
         s.values.emplace(std::string(key), Value(std::move(value)));
     else
         it->second = Value(std::move(value));
+    if (auto u = s.unread.find(key); u != s.unread.end()) s.unread.erase(u);
     MarkDirty(key);
 }
 
@@ -266,7 +310,11 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     // Only reads until the file is known to be ours, so that a foreign file stays as it was.
     CheckIntegrity(db, path);
     bool empty = CheckLayout(db, path);
-    if (empty && !fresh) Refuse(path, "it is not a preference store (it has no table \"prefs\")");
+    // A first start killed before its table was committed leaves an SQLite file with nothing in it (or
+    // one that SQLite has just rolled back to nothing): that is ours to set up. An empty database that
+    // another program has marked as its own stays refused.
+    if (empty && !fresh && MarkedByAnotherProgram(db))
+        Refuse(path, "it is not a preference store (it has no table \"prefs\")");
 
     auto cannot = [&](std::string_view what) {
         return StartupError(
@@ -283,7 +331,8 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     }
 
     std::map<std::string, Value, std::less<>> values;
-    Load(db, path, values);
+    UnreadRows unread;
+    Load(db, path, values, unread);
 
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
@@ -304,6 +353,7 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     s.erase = erase;
     s.path = path;
     s.values = std::move(values);
+    s.unread = std::move(unread);
     s.open = true;
     s.inMemory = false;
 }
@@ -357,6 +407,17 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) {
     return v ? *v : defaultValue;
 }
 
+std::optional<Prefs::StoredEntry> Prefs::GetStoredEntry(std::string_view key) {
+    auto& s = S();
+    if (auto it = s.values.find(key); it != s.values.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) return StoredEntry{kKindString, *text};
+        if (auto* i = std::get_if<int32_t>(&it->second)) return StoredEntry{kKindInt, std::to_string(*i)};
+        return StoredEntry{kKindFloat, fmt::format("{}", std::get<float>(it->second))};
+    }
+    if (auto it = s.unread.find(key); it != s.unread.end()) return it->second;
+    return std::nullopt;
+}
+
 bool Prefs::HasKey(std::string_view key) {
     return S().values.find(key) != S().values.end();
 }
@@ -364,14 +425,17 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     auto& s = S();
     auto it = s.values.find(key);
-    if (it == s.values.end()) return;
-    s.values.erase(it);
+    auto u = s.unread.find(key);
+    if (it == s.values.end() && u == s.unread.end()) return;
+    if (it != s.values.end()) s.values.erase(it);
+    if (u != s.unread.end()) s.unread.erase(u);
     MarkDirty(key);
 }
 
 void Prefs::DeleteAll() {
     auto& s = S();
     s.values.clear();
+    s.unread.clear();
     s.dirty.clear();
     s.clearAll = true;
 }

@@ -6,6 +6,7 @@
 // "string", "int" or "float", readable with the sqlite3 tool.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ class Prefs {
 
     // Opens (or creates) dataDir/prefs.db and loads it. Throws StartupError when the database cannot
     // be opened or created, or when the file is not a preference store of ours or is damaged; such a
-    // file is left exactly as it was.
+    // file is left exactly as it was. A store with nothing in it yet (a zero-length file, or an SQLite
+    // file without tables and without another program's marks, as a first start killed early leaves
+    // it) is set up as a new one.
     static void Open(const std::filesystem::path& dataDir);
     // A store without a file, for tests: Save() commits nothing and reports success.
     static void OpenInMemory();
@@ -39,7 +42,18 @@ class Prefs {
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
 
+    // An entry as it lies in the store: its kind and its value as text ("7", "0.5" for the number
+    // kinds). It also finds a row the load could not read (another kind, or a value that does not fit
+    // its kind), which the getters and HasKey do not see; a reader that must not lose a value stored
+    // under the wrong kind asks for it here. Nothing when the key has no row.
+    struct StoredEntry {
+        std::string kind;
+        std::string text;
+    };
+    static std::optional<StoredEntry> GetStoredEntry(std::string_view key);
+
     static bool HasKey(std::string_view key);
+    // Also removes a row the load could not read.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

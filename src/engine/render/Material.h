@@ -32,8 +32,8 @@ class Material {
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
 
-    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
+    const std::map<std::string, Color, std::less<>>& Colors() const { return colors_; }
 
   private:
     std::map<std::string, float, std::less<>> floats_;

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/values/NumberParse.h"
+
 namespace engine {
 
 namespace {
@@ -258,8 +260,7 @@ Decimal ShortestFloat(float value) {
         if (!seenPoint) ++intDigits;
     }
     int exponent = 0;
-    if (i < text.size())
-        std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
+    if (i < text.size()) exponent = ParseInt32(text.substr(i + 1 + (text[i + 1] == '+'))).value_or(0);
     d.point = intDigits + exponent;
     Trim(d);
     return d;

@@ -27,7 +27,7 @@ class FormatArg {
     struct Unsigned {
         uint64_t v;
     };
-    using Value = std::variant<Signed, Unsigned, float, double, bool, std::string, DateTime, TimeSpan>;
+    using Variant = std::variant<Signed, Unsigned, float, double, bool, std::string, DateTime, TimeSpan>;
 
     FormatArg(bool v) : value_(v) {}
     FormatArg(char v) : value_(std::string(1, v)) {}
@@ -54,12 +54,11 @@ class FormatArg {
             value_ = Signed{static_cast<int64_t>(v)};
     }
 
-    const Value& value() const { return value_; }
     // The argument's text under one format specifier ("" for the default text).
     std::string ToString(std::string_view format) const;
 
   private:
-    Value value_;
+    Variant value_;
 };
 
 // Composite formatting over a list of arguments.

@@ -1,6 +1,5 @@
 #include "framework/gamemanager/GameManager.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
+#include "engine/values/NumberParse.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "framework/popups/PopupCommon.h"
@@ -21,15 +21,11 @@ namespace {
 
 // Stored counters are invariant text; a text that does not parse counts as 0.
 float ParseFloatText(const std::string& text) {
-    float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() ? value : 0.0f;
+    return engine::ParseFloat(text).value_or(0.0f);
 }
 
 int32_t ParseIntText(const std::string& text) {
-    int32_t value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() ? value : 0;
+    return engine::ParseInt32(text).value_or(0);
 }
 
 bool IsEscapeLockType(ePopupType type) {
@@ -84,7 +80,7 @@ void GameManager::Update() {
         engine::Prefs::SetString(SessionSecondsPrefsKey, engine::ToText(_sessionTime));
         const int32_t minutes = ParseIntText(engine::Prefs::GetString(SessionMinutesPrefsKey, "0")) + 1;
         engine::Prefs::SetString(SessionMinutesPrefsKey, std::to_string(minutes));
-        engine::Prefs::Save();
+        CommitStore();
 #ifndef NDEBUG
         engine::Debug::Log("Send playtime event. Elapsed minutes: " + std::to_string(minutes));
 #endif

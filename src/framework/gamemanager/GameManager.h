@@ -17,8 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "data/save/EnterLobbyData.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/records/Fwd.h"
+#include "data/save/Fwd.h"
 #include "data/tables/TableEnums.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 #include "engine/values/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/values/Enum.h"
@@ -31,6 +35,9 @@
 #include "framework/helpers/voidDelegate.h"
 
 class LoadingPrefab;
+namespace DLL_Datatables {
+struct cPickSkill_Attribute;
+}
 
 // The contents timer's countdown kinds.
 #define TimerType_LIST(X) X(None, 0) X(Count, 1)
@@ -106,6 +113,12 @@ class GameManager : public SingletonManager<GameManager> {
     engine::DateTime LoadDateTime(std::string_view key, bool isConvert) const;
     // Writes the save document and commits the store, so no saved progress lives only in memory.
     void SaveEnterLobby();
+    // Commits the store. The first failed commit of a run shows the player a notice (text "ui_lobby"
+    // StoreFailedNoticeKey); the store logs each failure's reason and keeps the changes pending.
+    bool CommitStore();
+    static constexpr int32_t StoreFailedNoticeKey = 640;
+    // The player has been told this run that the store cannot be written.
+    bool storeFailureShown = false;
     // Writes "True" or "False" under the plain key.
     void SetSettingBoolValue(const std::string& keyName, bool value);
     // The option's stored volume; an absent one is first written with the default.
@@ -114,8 +127,8 @@ class GameManager : public SingletonManager<GameManager> {
     // Writes "TRUE" when absent.
     bool IsPushNoticeOn();
     void InitPlayerData(const std::string& token);
-    // Keeps the stored document text or replaces it by a new player's; a replaced text is kept under
-    // the per-player entry EnterLobbyBackupKey first.
+    // Keeps the stored document text or replaces it by a new player's. A text that is replaced, or read
+    // with problems (each logged as a warning naming the member), is first kept as the newest backup.
     void InitLobbyData(const std::string& data);
     // A new player's document.
     void FirstInit();
@@ -127,7 +140,10 @@ class GameManager : public SingletonManager<GameManager> {
     void StopSaveEnterLobby();
 
     static constexpr const char* EnterLobbyKey = "enterLobby";
+    // The newest backup of a stored document; older ones under the same entry name + "_1" .. "_3".
     static constexpr const char* EnterLobbyBackupKey = "enterLobby_backup";
+    // Distinct backups kept, so that a second bad start cannot push out the one with the real progress.
+    static constexpr int32_t EnterLobbyBackupCount = 4;
     // Gold-ability levels gathered for the next debounced save.
     int32_t goldAbilityPlusLv = 0;
     engine::RoutineHandle saveEnterLobbyCo;
@@ -230,7 +246,15 @@ class GameManager : public SingletonManager<GameManager> {
 
     bool IsADPass() const;
     int32_t GetADPass2_Open_Chapter();
+    // True while that tutorial is to be played; never with the build's skip-all setting
+    // (GameStarter::IsTutorialSkip) or for a type the build force-skips.
     bool IsPlayTutorial(DLL_Datatables::eTutorialType type) const;
+
+    // ---- Lobby requests ----------------------------------------------------------------------------
+
+    // Writes the record as JSON and hands number, text and callback to the request server; offline
+    // nothing is sent and the callback is never called.
+    void NetCommand(LobbyProtocolType pn, const nlohmann::ordered_json& data, RevCallBack callback);
 
     // ---- Mining base: robots' offline time -------------------------------------------------------
 
@@ -238,6 +262,18 @@ class GameManager : public SingletonManager<GameManager> {
     void OnSyncTimeData();
     void Save_RobotOffReward_ElapsedTime(int32_t elapsedTimeSec);
     void Save_RobotOffReward_PauseTime();
+
+    // The mining base's passive bonuses; empty until the base rebuilds them.
+    std::vector<DLL_Datatables::cSkill_Passive> ConstructionBuff;
+    // The base's bonus of one effect type: 0 while the base is not open, else the sum over
+    // ConstructionBuff in list order.
+    float GetPassiveValue(DLL_Datatables::eEffectType eT) const;
+
+    // ---- Pick-skill offers (GameManagerPickSkill.cpp) ----------------------------------------------
+
+    // The rows a level-up may offer now (the table's own rows, group order, completed combine results
+    // last); empty when nothing may be offered. Reads the battle and the tables, changes nothing.
+    std::vector<const DLL_Datatables::cPickSkill_Attribute*> GetPickSkillList();
 
     // ---- Used by the popups (PopupGameManager.cpp) --------------------------------------------------
 
@@ -363,5 +399,5 @@ class GameManager : public SingletonManager<GameManager> {
     bool hasFocus = true;
 
     void InitCharacterMaterial();
-    std::shared_ptr<ObjectPathData> pathData;
+    std::shared_ptr<ObjectPathData> loadedPathData;
 };

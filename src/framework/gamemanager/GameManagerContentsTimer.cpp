@@ -1,5 +1,6 @@
 // The once-a-second contents timer, the day change while running and the clock check.
 #include "data/localization/NuvLocalization.h"
+#include "data/save/EnterLobbyData.h"
 #include "engine/platform/Debug.h"
 #include "engine/values/DeviceClock.h"
 #include "framework/gamemanager/GameManager.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "battle/IngameData.h"
+#include "data/save/EnterLobbyData.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
 #include "engine/platform/Prefs.h"

@@ -4,6 +4,7 @@
 
 #include "data/constants/GameConst.h"
 #include "data/localization/NuvLocalization.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/save/SaveDates.h"
 #include "data/tables/TableManager.h"
 #include "engine/platform/Debug.h"
@@ -85,7 +86,7 @@ void GameManager::SetLocalPush() {
     if (enterLobby->IsClearChapter(GameConst::Space_Mining_Open_Chapter)) {
         const BuildingInfo* building = nullptr;
         if (base->commandCenter && base->commandCenter->state == BuildState::Constructing) {
-            building = base->commandCenter.get();
+            building = &*base->commandCenter;
         } else {
             if (base->buildings)
                 for (const BuildingInfo& b2 : *base->buildings) {

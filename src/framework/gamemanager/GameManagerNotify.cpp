@@ -4,20 +4,11 @@
 #include "battle/IngameData.h"
 #include "content/PopupADPackageSale.h"
 #include "data/constants/GameConst.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "data/tables/queries/Draw_DataTableQueries.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/popups/PopupManager.h"
-
-namespace {
-
-// Identity of a handle's object, valid while the object is being destroyed too (when Get() may
-// already read null).
-bool SameNode(const engine::Ref<GameNotification>& a, const engine::Ref<GameNotification>& b) {
-    return a.index() == b.index() && a.generation() == b.generation();
-}
-
-}  // namespace
 
 void GameManager::AttachGameNotification(GameNotification* node) {
     gameNotificationList.emplace_back(node);
@@ -25,15 +16,13 @@ void GameManager::AttachGameNotification(GameNotification* node) {
 
 void GameManager::DetachGameNotification(GameNotification* node) {
     const engine::Ref<GameNotification> gone(node);
-    auto it = std::find_if(gameNotificationList.begin(), gameNotificationList.end(),
-                           [&gone](const engine::Ref<GameNotification>& r) { return SameNode(r, gone); });
+    auto it = std::find(gameNotificationList.begin(), gameNotificationList.end(), gone);
     if (it != gameNotificationList.end()) gameNotificationList.erase(it);
 }
 
 void GameManager::RemoveDestroyedNotification(GameNotification* node) {
     const engine::Ref<GameNotification> gone(node);
-    std::erase_if(gameNotificationList,
-                  [&gone](const engine::Ref<GameNotification>& r) { return SameNode(r, gone); });
+    std::erase(gameNotificationList, gone);
 }
 
 #define STARHOLD_NOTIFY_DEF_Plain(name, params, args)               \

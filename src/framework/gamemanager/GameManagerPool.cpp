@@ -34,6 +34,7 @@ ObjectPoolReturn* GameManager::MakeObject(const std::string& objName, engine::Ve
     ObjectPoolReturn* opr = ObjectPoolManager::Instance()->GetObject<ObjectPoolReturn>(
         objName, false, LoadType::Effect, isSoundPlay);
     if (!opr) return nullptr;
+    // Keep a handle: arming and placing the object run its callbacks, which may return or destroy it.
     engine::Ref<ObjectPoolReturn> keep(opr);
     opr->InitROP(returnTime, std::move(cb), cbOwner);
     if (!keep) return nullptr;
@@ -51,6 +52,7 @@ ObjectPoolReturn* GameManager::MakeObject(const std::string& objName, engine::Tr
     ObjectPoolReturn* opr =
         ObjectPoolManager::Instance()->GetObject<ObjectPoolReturn>(objName, false, loadType, isSoundPlay);
     if (!opr) return nullptr;
+    // Keep a handle: arming and placing the object run its callbacks, which may return or destroy it.
     engine::Ref<ObjectPoolReturn> keep(opr);
     engine::GameObject* go = opr->gameObject();
     go->transform()->SetParent(parent, false);
@@ -74,6 +76,7 @@ ObjectPoolReturn* GameManager::MakeObject(const std::string& objName, engine::Tr
     ObjectPoolReturn* opr =
         ObjectPoolManager::Instance()->GetObject<ObjectPoolReturn>(objName, false, loadType, isSoundPlay);
     if (!opr) return nullptr;
+    // Keep a handle: arming and placing the object run its callbacks, which may return or destroy it.
     engine::Ref<ObjectPoolReturn> keep(opr);
     opr->InitROP(returnTime, std::move(cb), cbOwner);
     if (!keep) return nullptr;

@@ -29,19 +29,19 @@ engine::GameObject* LoadTemplate(const std::optional<std::string>& path) {
 }  // namespace
 
 const ObjectPathData& GameManager::PathData() {
-    if (!pathData) {
-        pathData = engine::Resources::LoadShared<ObjectPathData>(ObjectPathData::kResourcePath);
-        if (!pathData && !engine::Resources::Contains(ObjectPathData::kResourcePath)) {
+    if (!loadedPathData) {
+        loadedPathData = engine::Resources::LoadShared<ObjectPathData>(ObjectPathData::kResourcePath);
+        if (!loadedPathData && !engine::Resources::Contains(ObjectPathData::kResourcePath)) {
             RegisterFrameworkTemplates();
-            pathData = engine::Resources::LoadShared<ObjectPathData>(ObjectPathData::kResourcePath);
+            loadedPathData = engine::Resources::LoadShared<ObjectPathData>(ObjectPathData::kResourcePath);
         }
     }
-    if (!pathData) {
+    if (!loadedPathData) {
         // Nothing loadable: every lookup misses (and logs so) until a catalogue is registered.
         static const ObjectPathData empty;
         return empty;
     }
-    return *pathData;
+    return *loadedPathData;
 }
 
 std::optional<std::string> GameManager::GetPopupObjectPath(ePopupType type) {

@@ -3,11 +3,14 @@
 
 #include "battle/IngameData.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/startup/LoadingPrefab.h"
 #include "framework/popups/PopupManager.h"
 
 namespace {
+
+constexpr const char* kLobbySceneName = "Lobby";
 
 void StripCloneSuffix(engine::GameObject* obj) {
     static constexpr std::string_view kSuffix = "(Clone)";
@@ -23,6 +26,12 @@ void GameManager::StartSceneChange(const std::string& sceneName) {
 engine::Routine GameManager::SceneChangeRoutine(std::string sceneName) {
     LoadingScene();
     AddLoadingValue(0.0f, 0.2f);
+    // No owner would ever take the gauge down, so the player waits for good; the lobby lets them play.
+    if (!engine::SceneManager::HasScene(sceneName) && engine::SceneManager::HasScene(kLobbySceneName)) {
+        engine::Debug::LogError("StartSceneChange: no scene named '" + sceneName + "'; entering " +
+                                kLobbySceneName);
+        sceneName = kLobbySceneName;
+    }
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
     if (!load) co_return;
     while (!load->isDone()) {

@@ -3,9 +3,15 @@
 // does only what can be done without them.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "data/constants/GameConst.h"
+#include "data/records/TestServerManager.h"
+#include "data/save/EnterLobbyData.h"
+#include "data/tables/containers/cSkill_DataTable.h"
 #include "engine/values/DeviceClock.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/startup/GameStarter.h"
 
 // The contents timer, local notifications and analytics live in GameManagerContentsTimer.cpp,
 // GameManagerLocalPush.cpp and GameManagerAnalytics.cpp.
@@ -22,9 +28,18 @@ int32_t GameManager::GetADPass2_Open_Chapter() {
 }
 
 bool GameManager::IsPlayTutorial(DLL_Datatables::eTutorialType type) const {
+    if (GameStarter::IsTutorialSkip) return false;
+    const auto& forced = GameStarter::TutorialForcedSkipType;
+    if (std::find(forced.begin(), forced.end(), type) != forced.end()) return false;
     if (!enterLobby) return false;
     return std::any_of(enterLobby->tutorials.begin(), enterLobby->tutorials.end(),
                        [type](const TutorialDesc& t) { return t.tutoType == type && !t.isEnd; });
+}
+
+// ---- Lobby requests ----------------------------------------------------------------------------------
+
+void GameManager::NetCommand(LobbyProtocolType pn, const nlohmann::ordered_json& data, RevCallBack callback) {
+    TestServerManager::Instance()->Server_NewDataReceived(pn, data.dump(), std::move(callback));
 }
 
 // ---- Mining base: robots' offline time -----------------------------------------------------------------
@@ -32,6 +47,14 @@ bool GameManager::IsPlayTutorial(DLL_Datatables::eTutorialType type) const {
 bool GameManager::IsSpaceMiningOpen() const {
     return enterLobby && enterLobby->IsClearChapter(DLL_Datatables::GameConst::Space_Mining_Open_Chapter) &&
            !IsPlayTutorial(DLL_Datatables::eTutorialType::TT_OpenSpaceMining);
+}
+
+float GameManager::GetPassiveValue(DLL_Datatables::eEffectType eT) const {
+    if (!IsSpaceMiningOpen()) return 0.0f;
+    float sum = 0.0f;
+    for (const DLL_Datatables::cSkill_Passive& p : ConstructionBuff)
+        if (p.EffectType == eT) sum += p.Value;
+    return sum;
 }
 
 bool GameManager::IsPossibleRobotOffReward() {

@@ -1,13 +1,17 @@
-#include <charconv>
 #include <string>
+#include <vector>
 
+#include "data/localization/NuvLocalization.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/save/SaveJson.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Prefs.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
-#include "engine/platform/Prefs.h"
-#include "engine/core/Time.h"
+#include "engine/values/NumberParse.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/popups/PopupAlarm.h"
 #include "framework/startup/GameStarter.h"
 #include "services/NuvAuth.h"
 
@@ -27,12 +31,47 @@ std::string KeepProblem(const EnterLobbyData& doc) {
     if (!doc.playerData) return "it has no player record";
     if (doc.playerData->gameVersion.empty()) return "its game version is empty";
     const std::string& sub = doc.playerData->subVersion;
-    int32_t v = 0;
-    auto [ptr, ec] = std::from_chars(sub.data(), sub.data() + sub.size(), v);
-    if (ec != std::errc() || ptr != sub.data() + sub.size() || sub.empty())
-        return "its sub-version \"" + sub + "\" is not a number";
-    if (v <= 8) return "its sub-version " + sub + " is 8 or less";
+    const auto v = engine::ParseInt32(sub);
+    if (!v) return "its sub-version \"" + sub + "\" is not a number";
+    if (*v <= 8) return "its sub-version " + sub + " is 8 or less";
     return std::string();
+}
+
+// A per-player key as a log line may show it: the token names the player's keys and must not leave
+// the device through a log, so only its first 8 characters are shown.
+std::string KeyForLog(const GameManager& manager, std::string_view name) {
+    if (!manager.player) return std::string();
+    const std::string& token = manager.player->token;
+    return "myGameData_" + std::string(name) + "_" + (token.size() > 8 ? token.substr(0, 8) + "..." : token);
+}
+
+// The entry name of the i-th newest backup of the document.
+std::string BackupName(int32_t i) {
+    std::string name = GameManager::EnterLobbyBackupKey;
+    if (i > 0) name += "_" + std::to_string(i);
+    return name;
+}
+
+// Adds the text as the newest backup, the older ones moving down one slot and the oldest dropping out;
+// a text that a slot already holds is not stored twice. The entry name that holds it.
+std::string KeepBackup(GameManager& manager, const std::string& text) {
+    std::vector<std::string> kept;
+    for (int32_t i = 0; i < GameManager::EnterLobbyBackupCount; ++i) {
+        const std::string key = manager.ConvertKey(BackupName(i));
+        if (!engine::Prefs::HasKey(key)) continue;
+        std::string old = engine::Prefs::GetString(key);
+        if (old == text) return BackupName(i);
+        kept.push_back(std::move(old));
+    }
+    kept.insert(kept.begin(), text);
+    for (int32_t i = 0; i < GameManager::EnterLobbyBackupCount; ++i) {
+        const std::string key = manager.ConvertKey(BackupName(i));
+        if (static_cast<size_t>(i) < kept.size())
+            engine::Prefs::SetString(key, kept[static_cast<size_t>(i)]);
+        else if (engine::Prefs::HasKey(key))
+            engine::Prefs::DeleteKey(key);
+    }
+    return BackupName(0);
 }
 
 }  // namespace
@@ -120,34 +159,81 @@ void GameManager::SaveEnterLobby() {
     SaveString(EnterLobbyKey, SaveJson::Write(*enterLobby), true);
     // Every write of the document is committed at once: progress and purchases never wait for the
     // next periodic flush. A failed commit is logged by the store and stays pending for the next one.
-    engine::Prefs::Save();
+    CommitStore();
 }
 
+bool GameManager::CommitStore() {
+    if (engine::Prefs::Save()) return true;
+    // Once a run: every later save fails the same way, and a notice each time would bury the game.
+    if (!storeFailureShown) {
+        storeFailureShown = true;
+        if (PopupAlarm* notice = PopupAlarm::Show(NuvLocalization::Format("ui_lobby", StoreFailedNoticeKey)))
+            // It may come up on the title, just before the next scene replaces it.
+            engine::DontDestroyOnLoad(notice->gameObject());
+    }
+    return false;
+}
+
+// Whatever the reader had to pass over or drop (a damaged member, a newer build's document, a text under
+// the wrong kind, a text that is not a document at all) is logged and the stored text is backed up
+// before anything is saved over it; a document read without problems takes no backup.
 void GameManager::InitLobbyData(const std::string& data) {
     isEnterLobbyLock = true;
-    if (data.empty()) {
+    std::string text = data;
+    bool damaged = false;
+    auto warn = [&damaged](const std::string& line) {
+        engine::Debug::LogWarning("InitLobbyData: " + line);
+        damaged = true;
+    };
+    if (text.empty()) {
+        // Stored under another kind, the document reads as none and the new player's save replaces it.
+        const auto stored = engine::Prefs::GetStoredEntry(ConvertKey(EnterLobbyKey));
+        if (stored && stored->kind != "string" && !stored->text.empty()) {
+            warn("the stored document lies in the store as kind \"" + stored->kind +
+                 "\", not as text; it is read as text");
+            text = stored->text;
+        }
+    }
+    if (text.empty()) {
         FirstInit();
+        GameStarter::isNeedCleanCache = false;
+        return;
+    }
+
+    auto doc = std::make_shared<EnterLobbyData>();
+    std::string problem;
+    SaveJson::ReadLog log;
+    if (!SaveJson::Read(text, *doc, problem, &log)) {
+        problem = "it is not readable (" + problem + ")";
     } else {
-        auto doc = std::make_shared<EnterLobbyData>();
-        std::string problem;
-        if (!SaveJson::Read(data, *doc, problem)) {
-            problem = "it is not readable (" + problem + ")";
-        } else {
-            problem = KeepProblem(*doc);
+        for (const std::string& p : log.problems) warn("damaged member in the stored document, " + p);
+        if (log.more > 0) warn(std::to_string(log.more) + " more damaged members in the stored document");
+        if (doc->playerData) {
+            const auto theirs = engine::ParseInt32(doc->playerData->subVersion);
+            const auto ours = engine::ParseInt32(GameStarter::SubBuildNumber);
+            if (theirs && ours && *theirs > *ours)
+                warn("the stored document was written by a newer build (sub-version " +
+                     std::to_string(*theirs) + ", this build " + std::to_string(*ours) +
+                     "); members this build does not know are dropped");
         }
-        if (problem.empty()) {
-            enterLobby = std::move(doc);
-            enterLobby->InitMainAbility();
-            if (GameStarter::isNeedCleanCache) enterLobby->ClearCacheData();
-            enterLobby->Init();
-        } else {
-            // Never overwrite a stored document silently: its text survives the new player's save.
-            SaveString(EnterLobbyBackupKey, data, true);
+        problem = KeepProblem(*doc);
+    }
+    // Never overwrite a stored document silently: its text survives the save that follows.
+    std::string backup;
+    if (damaged || !problem.empty()) backup = KeyForLog(*this, KeepBackup(*this, text));
+    if (problem.empty()) {
+        if (damaged)
             engine::Debug::LogWarning(
-                "InitLobbyData: the stored document is replaced by a new player's because " + problem +
-                "; its text is kept under " + ConvertKey(EnterLobbyBackupKey));
-            FirstInit();
-        }
+                "InitLobbyData: the stored document stays in use as read; its text is kept under " + backup);
+        enterLobby = std::move(doc);
+        enterLobby->InitMainAbility();
+        if (GameStarter::isNeedCleanCache) enterLobby->ClearCacheData();
+        enterLobby->Init();
+    } else {
+        engine::Debug::LogWarning(
+            "InitLobbyData: the stored document is replaced by a new player's because " + problem +
+            "; its text is kept under " + backup);
+        FirstInit();
     }
     GameStarter::isNeedCleanCache = false;
 }

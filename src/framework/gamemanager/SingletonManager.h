@@ -16,9 +16,9 @@ class SingletonManager : public engine::Component {
     // The instance, made on first request: a live T of the loaded scenes, else a new object named
     // after T carrying a new T.
     static T* Instance() {
-        if (T* current = instance.Get()) return current;
+        if (T* current = instance_.Get()) return current;
         if (T* found = engine::FindFirstObjectByType<T>()) {
-            instance = engine::Ref<T>(found);
+            instance_ = engine::Ref<T>(found);
             return found;
         }
         engine::GameObject* obj = engine::GameObject::Create(TypeName());
@@ -27,7 +27,7 @@ class SingletonManager : public engine::Component {
 
     // The instance when one is recorded; never makes one (used where making one would be wrong, such
     // as a listener leaving the hub at its destruction).
-    static T* Existing() { return instance.Get(); }
+    static T* Existing() { return instance_.Get(); }
 
     static bool IsInitialize() { return IsInit; }
 
@@ -37,15 +37,15 @@ class SingletonManager : public engine::Component {
         // An engine reset drops every object without callbacks; the record must not outlive it.
         static const int resetHook = engine::Engine::AddResetHook([] {
             IsInit = false;
-            instance = nullptr;
+            instance_ = nullptr;
         });
         (void)resetHook;
         T* self = static_cast<T*>(this);
-        if (T* current = instance.Get(); current != nullptr && current != self) {
+        if (T* current = instance_.Get(); current != nullptr && current != self) {
             engine::DestroyImmediate(gameObject());
             return;
         }
-        instance = engine::Ref<T>(self);
+        instance_ = engine::Ref<T>(self);
         engine::DontDestroyOnLoad(gameObject());
         InitManager();
         IsInit = true;
@@ -53,10 +53,10 @@ class SingletonManager : public engine::Component {
 
     void OnDestroy() override {
         // A duplicate that destroyed itself must leave the recorded instance and its state alone.
-        if (instance.Get() != static_cast<T*>(this)) return;
+        if (instance_.Get() != static_cast<T*>(this)) return;
         IsInit = false;
         StopAllCoroutines();
-        instance = engine::Ref<T>();
+        instance_ = engine::Ref<T>();
     }
 
   private:
@@ -71,6 +71,6 @@ class SingletonManager : public engine::Component {
         return scope == std::string::npos ? name : name.substr(scope + 2);
     }
 
-    static inline engine::Ref<T> instance;
+    static inline engine::Ref<T> instance_;
     static inline bool IsInit = false;
 };

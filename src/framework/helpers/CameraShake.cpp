@@ -18,11 +18,11 @@ void CameraShake::InitShakeCam() {
 }
 
 void CameraShake::Shake() {
-    if (shakeRoutine) {
-        StopCoroutine(shakeRoutine);
-        shakeRoutine = engine::RoutineHandle();
+    if (shakeHandle) {
+        StopCoroutine(shakeHandle);
+        shakeHandle = engine::RoutineHandle();
     }
-    shakeRoutine = StartCoroutine(ShakeRoutine(_duration, _amount));
+    shakeHandle = StartCoroutine(ShakeRoutine(_duration, _amount));
 }
 
 engine::Routine CameraShake::ShakeRoutine(float duration, float amount) {
@@ -33,9 +33,9 @@ engine::Routine CameraShake::ShakeRoutine(float duration, float amount) {
         co_await engine::NextFrame();
     }
     transform()->SetLocalPosition(_originalPos);
-    shakeRoutine = engine::RoutineHandle();
+    shakeHandle = engine::RoutineHandle();
 }
 
 void CameraShake::OnDisable() {
-    shakeRoutine = engine::RoutineHandle();
+    shakeHandle = engine::RoutineHandle();
 }

@@ -16,7 +16,7 @@ class CameraShake : public engine::Component {
     void InitShakeCam();
     // Restarts the shake with the current duration and amount.
     void Shake();
-    bool IsShaking() const { return static_cast<bool>(shakeRoutine); }
+    bool IsShaking() const { return static_cast<bool>(shakeHandle); }
 
     void Awake() override;
     void Update() override;
@@ -24,5 +24,5 @@ class CameraShake : public engine::Component {
 
   private:
     engine::Routine ShakeRoutine(float duration, float amount);
-    engine::RoutineHandle shakeRoutine;
+    engine::RoutineHandle shakeHandle;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/platform/Debug.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
@@ -68,21 +70,25 @@ engine::Color ReadRgb(std::string_view code, float a, bool validShape) {
 
 std::string GameUtils::NumberFormat(int64_t number, std::string_view defaultFormat) {
     struct Unit {
-        int64_t threshold;
-        double divisor;
+        int64_t divisor;
         const char* suffix;
     };
     static constexpr Unit kUnits[] = {
-        {1'000'000'000'000'000, 1e15, "p"},
-        {1'000'000'000'000, 1e12, "t"},
-        {1'000'000'000, 1e9, "g"},
-        {1'000'000, 1e6, "m"},
-        {1'000, 1e3, "k"},
+        {1'000'000'000'000'000, "p"},
+        {1'000'000'000'000, "t"},
+        {1'000'000'000, "g"},
+        {1'000'000, "m"},
+        {1'000, "k"},
     };
     for (const Unit& u : kUnits) {
-        if (number < u.threshold) continue;
-        double value = static_cast<double>(number) / u.divisor;
-        if (defaultFormat == "F2") value = std::trunc(value * 100.0) / 100.0;
+        if (number < u.divisor) continue;
+        if (defaultFormat == "F2") {
+            // Truncated on the amount itself: on the binary quotient, x * 100 falls just below some
+            // round amounts (1150 / 1000 * 100 is 114.99...) and would show a cent low.
+            const int64_t hundredths = number / (u.divisor / 100);
+            return fmt::format("{}.{:02}{}", hundredths / 100, hundredths % 100, u.suffix);
+        }
+        const double value = static_cast<double>(number) / static_cast<double>(u.divisor);
         return engine::Format("{0}{1}", engine::FormatNumber(value, defaultFormat), u.suffix);
     }
     return engine::FormatNumber(number, "0");

@@ -2,6 +2,7 @@
 
 #include "framework/helpers/GameUtils.h"
 #include "framework/pooling/ObjectPoolManager.h"
+#include "framework/templates/TemplateBuilder.h"
 
 void NumberText::Awake() {
     if (!oPR) oPR = engine::Ref<ObjectPoolReturn>(GetComponent<ObjectPoolReturn>());
@@ -41,8 +42,8 @@ void NumberText::OnDisable() {
 
 void NumberText::RegisterTemplate(const std::string& path) {
     engine::Resources::RegisterTemplate(path, [] {
-        engine::GameObject* root = engine::GameObject::Create("NumberText");
-        root->layer = engine::LayerMask::UI;
+        const TemplateBuilder b = TemplateBuilder().OnLayer(engine::LayerMask::UI);
+        engine::GameObject* root = b.Root("NumberText");
         NumberText* numbers = root->AddComponent<NumberText>();
         root->AddComponent<ObjectPoolReturn>();
         struct Look {
@@ -57,8 +58,7 @@ void NumberText::RegisterTemplate(const std::string& path) {
             {DamageFontType::Heal, "Heal", engine::Color(0.3f, 1.0f, 0.4f, 1.0f), 28},
         };
         for (const Look& look : looks) {
-            engine::GameObject* go = engine::GameObject::Create(look.name, root->transform());
-            go->layer = engine::LayerMask::UI;
+            engine::GameObject* go = b.Child(root, look.name);
             auto* label = go->AddComponent<engine::ui::Label>();
             label->color = look.color;
             label->fontSize = look.fontSize;

@@ -15,7 +15,7 @@ void Settle(engine::ui::Tweener* tween) {
 
 }  // namespace
 
-void OnPressAction_Tween::OnPress(bool pressed) {
+void OnPressAction_Tween::OnTouchPress(bool pressed) {
     if (pressed) {
         for (const auto& ref : PressTrueTween) {
             engine::ui::Tweener* tween = ref.Get();
@@ -39,7 +39,7 @@ void OnPressAction_Tween::OnPress(bool pressed) {
     }
 }
 
-void OnPressAction_Tween::OnClick() {
+void OnPressAction_Tween::OnTouchClick() {
     for (const auto& ref : PressTrueTween)
         if (engine::ui::Tweener* tween = ref.Get()) tween->SetEnabled(false);
     for (const auto& ref : PressFalseTween)

@@ -12,6 +12,6 @@ class OnPressAction_Tween : public engine::Component, public engine::ui::TouchRe
     std::vector<engine::Ref<engine::ui::Tweener>> PressTrueTween;
     std::vector<engine::Ref<engine::ui::Tweener>> PressFalseTween;
 
-    void OnPress(bool pressed) override;
-    void OnClick() override;
+    void OnTouchPress(bool pressed) override;
+    void OnTouchClick() override;
 };

@@ -14,7 +14,7 @@ void UIDragScrollView_Double::SetScrollView(const UIDragScrollView_Double* other
     verticalScrollView = other->verticalScrollView;
 }
 
-void UIDragScrollView_Double::OnPress(bool pressed) {
+void UIDragScrollView_Double::OnTouchPress(bool pressed) {
     if (engine::ui::ScrollView* h = horizontalscrollView.Get()) h->Press(pressed);
     if (engine::ui::ScrollView* v = verticalScrollView.Get()) v->Press(pressed);
     if (pressed) {
@@ -23,7 +23,7 @@ void UIDragScrollView_Double::OnPress(bool pressed) {
     }
 }
 
-void UIDragScrollView_Double::OnDrag(engine::Vector2 delta) {
+void UIDragScrollView_Double::OnTouchDrag(engine::Vector2 delta) {
     if (!isScrollSetting) {
         isScrollSetting = true;
         const bool horizontal = std::fabs(delta.x) > std::fabs(delta.y);

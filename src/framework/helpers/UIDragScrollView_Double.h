@@ -17,8 +17,8 @@ class UIDragScrollView_Double : public engine::Component, public engine::ui::Tou
     // The view the current press drags, or null before the first drag.
     engine::ui::ScrollView* chosenScrollView() const { return chosen.Get(); }
 
-    void OnPress(bool pressed) override;
-    void OnDrag(engine::Vector2 delta) override;
+    void OnTouchPress(bool pressed) override;
+    void OnTouchDrag(engine::Vector2 delta) override;
 
   private:
     engine::Ref<engine::ui::ScrollView> chosen;

@@ -3,11 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/tables/AssetRoot.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/values/Utf8.h"
 #include "framework/helpers/NumberText.h"
 #include "framework/sound/SoundPlayer.h"
 
@@ -61,7 +63,7 @@ ObjectPathData::LoadResult ObjectPathData::Parse(std::string_view text, std::str
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!sawHeader) {
-            if (line.size() >= 3 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+            line = engine::utf8::SkipBom(line);
             if (line != kHeader) {
                 result.error = Where(fileName, lineNo) + "header must be \"List<TAB>Name<TAB>Path\"";
                 return result;
@@ -130,7 +132,7 @@ ObjectPathData::LoadResult ObjectPathData::LoadFile(const std::filesystem::path&
 }
 
 std::filesystem::path ObjectPathData::DefaultFile() {
-    return std::filesystem::path(STARHOLD_ASSET_DIR) / "catalog" / "ObjectPathData.tsv";
+    return AssetRoot::Catalog() / "ObjectPathData.tsv";
 }
 
 namespace {

@@ -52,7 +52,7 @@ class ObjectPathData {
     static LoadResult Parse(std::string_view text, std::string_view fileName);
     static LoadResult LoadFile(const std::filesystem::path& file);
 
-    // The shipped catalogue file.
+    // The catalogue file of the asset folder in use (AssetRoot).
     static std::filesystem::path DefaultFile();
 };
 

@@ -71,6 +71,7 @@ void ObjectPoolManager::PreLoad(const std::string& objName, bool isNeedPanal, in
     if (!pool) pool = AddObjectPool(objName, isNeedPanal, loadType);
     if (!pool) return;
     if (pool->IdleCount() >= count) return;
+    // Keep a handle: each new object wakes inside AddObject, and its wake may destroy the pool.
     engine::Ref<ObjectPool> keep(pool);
     for (int i = 0; i < count && keep; ++i)
         if (!pool->AddObject(objName, true, loadType, true)) break;
@@ -120,6 +121,7 @@ ObjectPoolReturn* ReturnerOf(engine::GameObject* go) {
 void ObjectPoolManager::ForcedReturnFirstObj(const std::string& objName) {
     ObjectPool* pool = FindPool(objName);
     if (!pool) return;
+    // Keep a handle: the return runs the object's callbacks, which may destroy the pool.
     engine::Ref<ObjectPool> keep(pool);
     engine::GameObject* go = FirstOut(*pool);
     if (!go) return;
@@ -130,6 +132,7 @@ void ObjectPoolManager::ForcedReturnFirstObj(const std::string& objName) {
 void ObjectPoolManager::ForcedReturnAllObj(const std::string& objName) {
     ObjectPool* pool = FindPool(objName);
     if (!pool) return;
+    // Keep a handle: each return runs the object's callbacks, which may destroy the pool.
     engine::Ref<ObjectPool> keep(pool);
     while (keep) {
         engine::GameObject* go = FirstOut(*pool);
@@ -146,6 +149,7 @@ void ObjectPoolManager::AddEndReturnObj(ObjectPoolReturn* obj) {
 }
 
 void ObjectPoolManager::EndForcedReturn() {
+    // Keep a handle: each return runs the object's callbacks, which may destroy this manager.
     engine::Ref<ObjectPoolManager> self(this);
     while (self && !endForcedReturnList.empty()) {
         engine::Ref<ObjectPoolReturn> first = endForcedReturnList.front();

@@ -55,6 +55,7 @@ engine::Routine ObjectPoolReturn::EndTimer(float time) {
 }
 
 void ObjectPoolReturn::ForcedReturnPool() {
+    // Keep a handle: a return callback may destroy this object.
     engine::Ref<ObjectPoolReturn> self(this);
     engine::Transform* t = transform();
     t->SetPosition(OriginalTransform.Pos);
@@ -67,7 +68,7 @@ void ObjectPoolReturn::ForcedReturnPool() {
     // a new callback) cannot make it fire twice; a callback whose owner is gone is dropped unheard.
     if (ObjectReturnCB) {
         ObjectReturnCallBack cb = std::move(ObjectReturnCB);
-        const bool hadOwner = ObjectReturnCB_Owner.index() != 0;
+        const bool hadOwner = ObjectReturnCB_Owner.Index() != 0;
         const bool ownerAlive = ObjectReturnCB_Owner.IsAlive();
         ObjectReturnCB = nullptr;
         ObjectReturnCB_Owner = nullptr;
@@ -76,7 +77,7 @@ void ObjectPoolReturn::ForcedReturnPool() {
     }
     if (ObjectReturnCB_Pool) {
         ObjectReturnCallBack_Pool cb = std::move(ObjectReturnCB_Pool);
-        const bool hadOwner = ObjectReturnCB_Pool_Owner.index() != 0;
+        const bool hadOwner = ObjectReturnCB_Pool_Owner.Index() != 0;
         const bool ownerAlive = ObjectReturnCB_Pool_Owner.IsAlive();
         ObjectReturnCB_Pool = nullptr;
         ObjectReturnCB_Pool_Owner = nullptr;

@@ -29,13 +29,13 @@ void PopupAlarm::Set(AlarmType alarmType, const std::string& notice, float delay
         if (label) label->SetText(notice);
     CallBackButtonDelegate = std::move(callback);
 
-    if (closeRoutine) StopCoroutine(closeRoutine);
-    closeRoutine = StartCoroutine(CloseRoutine(delay));
+    if (closeHandle) StopCoroutine(closeHandle);
+    closeHandle = StartCoroutine(CloseRoutine(delay));
 }
 
 engine::Routine PopupAlarm::CloseRoutine(float delay) {
     co_await engine::WaitForSeconds(delay);
-    closeRoutine = {};
+    closeHandle = {};
     PopupManager* manager = PopupManager::Instance();
     if (manager->AlarmPopup.Get() == this)
         manager->CloseNoticePopup();

@@ -39,6 +39,6 @@ class PopupAlarm : public PopupBase {
 
   private:
     engine::Routine CloseRoutine(float delay);
-    engine::RoutineHandle closeRoutine;
+    engine::RoutineHandle closeHandle;
     bool closed = false;
 };

@@ -100,6 +100,7 @@ float PopupBase::GetCamDepth() const {
 
 void PopupBase::InitLongPressTrigger(engine::ui::EventTrigger* trigger, voidDelegate del) {
     if (!trigger) return;
+    // Handles: the trigger's handlers may fire after this popup or the trigger is gone.
     engine::Ref<PopupBase> self(this);
     engine::Ref<engine::ui::EventTrigger> target(trigger);
     trigger->onClick.Add(engine::ui::Handler([del] {

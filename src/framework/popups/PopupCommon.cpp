@@ -27,6 +27,7 @@ void PopupCommon::InitPopup() {
 
 void PopupCommon::Set(Type type, const std::string& title, const std::string& main, voidDelegate callback,
                       voidDelegate cancelcallback) {
+    // Keep a handle: hiding and showing the box runs handlers that may close and destroy it.
     engine::Ref<PopupCommon> self(this);
     gameObject()->SetActive(false);
     CurType = type;

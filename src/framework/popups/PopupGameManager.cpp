@@ -1,4 +1,5 @@
 // The game manager's operations that the popups call.
+#include "data/save/EnterLobbyData.h"
 #include "framework/gamemanager/GameManager.h"
 
 using DLL_Datatables::eActiveFunctionType;

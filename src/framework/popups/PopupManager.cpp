@@ -9,10 +9,6 @@
 
 namespace {
 
-bool SameRef(const engine::Ref<PopupBase>& a, const engine::Ref<PopupBase>& b) {
-    return a.index() == b.index() && a.generation() == b.generation();
-}
-
 bool Listed(const std::vector<ePopupType>& types, ePopupType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
@@ -103,6 +99,7 @@ PopupBase* PopupManager::MakePopupBase(ePopupType type, bool bAlwaysActive, bool
         engine::Debug::LogError(engine::EnumName(type) + " 해당 팝업이 존재하지 않습니다.");
         return nullptr;
     }
+    // Keep a handle: showing it may close and destroy this popup.
     engine::Ref<PopupBase> keep(popup);
     obj->SetActive(true);
     if (!keep) return nullptr;
@@ -221,14 +218,12 @@ void PopupManager::RemoveTargetPopup(const std::vector<ePopupType>& types) {
     for (ePopupType type : types) {
         for (const engine::Ref<PopupBase>& entry : PopupStack) {
             if (entry->PopupType != type) continue;
-            if (std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return SameRef(t, entry); }))
-                continue;
-            targets.push_back(entry);
+            if (std::find(targets.begin(), targets.end(), entry) == targets.end()) targets.push_back(entry);
         }
     }
     // The stack is rebuilt before anything is destroyed: each destruction hook calls back into it.
     std::erase_if(PopupStack, [&](const engine::Ref<PopupBase>& entry) {
-        return std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return SameRef(t, entry); });
+        return std::find(targets.begin(), targets.end(), entry) != targets.end();
     });
     for (const engine::Ref<PopupBase>& target : targets) {
         if (!target) continue;
@@ -244,7 +239,7 @@ void PopupManager::RemoveTargetPopup(const std::vector<ePopupType>& types) {
 
 void PopupManager::RemoveDestroyPopup(PopupBase* popup) {
     const engine::Ref<PopupBase> gone(popup);
-    std::erase_if(PopupStack, [&gone](const engine::Ref<PopupBase>& p) { return SameRef(p, gone) || !p; });
+    std::erase_if(PopupStack, [&gone](const engine::Ref<PopupBase>& p) { return p == gone || !p; });
 }
 
 void PopupManager::DeActiveCachePopup() {
@@ -319,6 +314,7 @@ void PopupManager::Update() {
         SimpleRewardPopupQueue.pop_front();
         if (!next) continue;
         SimpleRewardPopup = next;
+        // A handle: the box may close after this manager is gone.
         engine::Ref<PopupManager> self(this);
         next->Active([self] {
             if (self) self->RemoveSimpleRewardPopup();

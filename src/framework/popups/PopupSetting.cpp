@@ -59,6 +59,7 @@ void PopupSetting::InitSound() {
 void PopupSetting::SetSound(engine::ui::Toggle* toggle, engine::ui::Slider* slider, float value,
                             SettingOption option, bool isToggleEvent) {
     value = RoundVolume(value);
+    // Keep a handle: the switch's handler may close this popup.
     engine::Ref<PopupSetting> self(this);
     // The switch first: its handler may store a value of its own, which the slider and the store
     // below then overwrite with this one.

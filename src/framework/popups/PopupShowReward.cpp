@@ -62,8 +62,8 @@ void PopupShowReward::InitReward(bool bApplyGoldBoost,
 }
 
 void PopupShowReward::StartReawrdEffect() {
-    if (revealRoutine) StopCoroutine(revealRoutine);
-    revealRoutine = StartCoroutine(RevealRoutine());
+    if (revealHandle) StopCoroutine(revealHandle);
+    revealHandle = StartCoroutine(RevealRoutine());
 }
 
 engine::DotNetMap<eItemType, cRandomReward> PopupShowReward::GroupRewardsByType() const {
@@ -135,7 +135,7 @@ engine::Routine PopupShowReward::RevealRoutine() {
     }
     co_await engine::WaitForSeconds(kEndWait);
     isPlayAni = false;
-    revealRoutine = {};
+    revealHandle = {};
 }
 
 void PopupShowReward::ClosePopup() {

@@ -43,5 +43,5 @@ class PopupShowReward : public PopupBase {
 
   private:
     engine::Routine RevealRoutine();
-    engine::RoutineHandle revealRoutine;
+    engine::RoutineHandle revealHandle;
 };

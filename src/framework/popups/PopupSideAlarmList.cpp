@@ -14,6 +14,7 @@ void SideAlarmList::InitAlarm(float mW) {
         upTween->to.x = endX;
     }
     if (player) {
+        // A handle: the player may finish after this list is gone.
         engine::Ref<SideAlarmList> self(this);
         player->onFinished.Set(engine::ui::Handler([self] {
             if (self) self->OnGroupFinished();

@@ -46,5 +46,5 @@ class SoundPlayerOnClick : public engine::Component, public engine::ui::TouchRec
     std::vector<SoundSource> Sounds;
 
     void PlaySound();
-    void OnClick() override { PlaySound(); }
+    void OnTouchClick() override { PlaySound(); }
 };

@@ -1,28 +1,17 @@
 #include "framework/startup/AppOptions.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/values/DateTime.h"
+#include "engine/values/NumberParse.h"
+#include "framework/script/ScriptParser.h"
+
 namespace {
-
-template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseReal(std::string_view text) {
-    double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // Exactly `count` decimal digits at `pos`, advancing it.
 std::optional<int32_t> Digits(std::string_view text, size_t& pos, size_t count) {
@@ -49,17 +38,31 @@ int32_t DaysInMonth(int32_t year, int32_t month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
+// Seconds into frames, with a small tolerance so that 1/60 steps reach a whole number of seconds
+// exactly; none when the count does not fit in 64 bits.
+std::optional<int64_t> FramesForSeconds(double seconds, double step) {
+    const double frames = std::ceil(seconds / step - 1e-9);
+    if (!(frames < 0x1p63)) return std::nullopt;
+    return std::max<int64_t>(0, static_cast<int64_t>(frames));
+}
+
 }  // namespace
+
+std::optional<int64_t> AppFrameBudget(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return FramesForSeconds(*options.seconds, options.step);
+    return std::nullopt;
+}
 
 std::optional<double> ParseStepSeconds(std::string_view text) {
     std::optional<double> value;
     if (auto slash = text.find('/'); slash != std::string_view::npos) {
-        auto num = ParseReal(text.substr(0, slash));
-        auto den = ParseReal(text.substr(slash + 1));
+        auto num = engine::ParseDouble(text.substr(0, slash));
+        auto den = engine::ParseDouble(text.substr(slash + 1));
         if (!num || !den || *den <= 0.0) return std::nullopt;
         value = *num / *den;
     } else {
-        value = ParseReal(text);
+        value = engine::ParseDouble(text);
     }
     if (!value || !(*value > 0.0) || !std::isfinite(*value)) return std::nullopt;
     return value;
@@ -128,6 +131,31 @@ std::optional<AppClockStart> ParseClockStart(std::string_view text) {
     return c;
 }
 
+namespace {
+
+// The machine's offset east of UTC, in minutes, in force at that local reading.
+int LocalOffsetMinutesAt(const AppClockStart& c) {
+    std::tm tm{};
+    tm.tm_year = c.year - 1900;
+    tm.tm_mon = c.month - 1;
+    tm.tm_mday = c.day;
+    tm.tm_hour = c.hour;
+    tm.tm_min = c.minute;
+    tm.tm_sec = c.second;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    std::tm local{};
+    if (t == static_cast<std::time_t>(-1) || !localtime_r(&t, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+}  // namespace
+
+engine::DateTime ClockStartTime(const AppClockStart& c) {
+    int offset = c.offsetMinutes ? *c.offsetMinutes : LocalOffsetMinutesAt(c);
+    return engine::DateTime::Local(c.year, c.month, c.day, c.hour, c.minute, c.second, offset, c.millisecond);
+}
+
 std::string AppUsage() {
     return "Usage: starhold [OPTIONS]\n"
            "\n"
@@ -137,18 +165,27 @@ std::string AppUsage() {
            "                     else ~/.local/share/starhold)\n"
            "  --frames N         run N frames, then quit cleanly (saving as at quit)\n"
            "  --seconds S        run S seconds of game time, then quit cleanly\n"
-           "  --step S           fixed frame step in seconds, a number or a fraction (default 1/60)\n"
+           "  --step S           fixed frame step in seconds from 1e-6 to 1, a number or a fraction\n"
+           "                     (default 1/60)\n"
            "  --clock ISO-DATE   start the device clock at that local date-time\n"
            "                     (2026-12-18, 2026-12-18T09:30:00, 2026-12-18T09:30:00+09:00)\n"
            "  --seed N           seed the random streams (0 to 4294967295)\n"
            "  --screenshot FILE  at exit write the last frame to FILE as PNG (also without a display)\n"
            "  --dump             at exit print the active scene, the popup stack and the visible UI tree\n"
            "  --script FILE      run the headless driver steps of FILE (see README for the commands)\n"
-           "  --assets DIR       load the game's data from DIR (default: assets/ beside the install)\n"
+           "  --assets DIR       load the game's data (tables/, localization/, catalog/) from DIR;\n"
+           "                     default: assets/ beside the program, else ../share/starhold/assets\n"
+           "                     beside it, else the source tree's assets/\n"
            "  --tutorial-skip    count every tutorial as done for this run, recording nothing\n"
            "\n"
            "A window opens where a display is present; without one the game runs headless.\n"
-           "Without --frames or --seconds a run lasts until it is interrupted or its window closed.\n";
+           "Without --frames or --seconds a run lasts until it is interrupted or its window closed,\n"
+           "or with --script until the script's last line.\n"
+           "\n"
+           "Script commands (--script FILE), one a line; a line starting with # is a comment.\n"
+           "A failed line prints script:LINE: and why, then the run quits cleanly with exit 3;\n"
+           "a bad line is refused before the run with exit 2.\n" +
+           ScriptUsage();
 }
 
 AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
@@ -202,16 +239,17 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
             if (value.empty()) return bad("a folder");
             o.dataDir = std::filesystem::path(std::string(value));
         } else if (name == "--frames") {
-            auto n = ParseWhole<int64_t>(value);
+            auto n = engine::ParseInt64(value);
             if (!n || *n < 0) return bad("a whole number of frames, 0 or more");
             o.frames = *n;
         } else if (name == "--seconds") {
-            auto s = ParseReal(value);
+            auto s = engine::ParseDouble(value);
             if (!s || *s < 0.0) return bad("a number of seconds, 0 or more");
             o.seconds = *s;
         } else if (name == "--step") {
             auto s = ParseStepSeconds(value);
-            if (!s) return bad("a positive number of seconds or a fraction such as 1/60");
+            if (!s || *s < kMinStepSeconds || *s > kMaxStepSeconds)
+                return bad("from 1e-6 to 1 second, a number or a fraction such as 1/60");
             o.step = *s;
             o.stepGiven = true;
         } else if (name == "--clock") {
@@ -228,12 +266,16 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
             if (value.empty()) return bad("an asset folder");
             o.assets = std::filesystem::path(std::string(value));
         } else if (name == "--seed") {
-            auto s = ParseWhole<uint32_t>(value);
+            auto s = engine::ParseInteger<uint32_t>(value);
             if (!s) return bad("a whole number from 0 to 4294967295");
             o.seed = *s;
         }
     }
     if (o.frames && o.seconds) return fail("starhold: options --frames and --seconds cannot be combined");
+    if (o.seconds && !FramesForSeconds(*o.seconds, o.step))
+        return fail(
+            fmt::format("starhold: option --seconds {} at a step of {} s makes too many frames to count",
+                        *o.seconds, o.step));
     return AppOptionsResult{o, {}};
 }
 

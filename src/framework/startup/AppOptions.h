@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class DateTime;
+}
+
 // A local date-time given with --clock; without an offset the machine's local offset applies.
 struct AppClockStart {
     int32_t year = 1;
@@ -47,14 +51,26 @@ struct AppOptionsResult {
     std::string error;                  // one line naming the option, when options is none
 };
 
+// The --step range: a longer step holds one frame (and a stop signal) for too long; a shorter one is
+// no frame a device shows.
+inline constexpr double kMinStepSeconds = 1e-6;
+inline constexpr double kMaxStepSeconds = 1.0;
+
 // argv without the program name. Accepts "--name value" and "--name=value".
 AppOptionsResult ParseAppOptions(std::span<const std::string> args);
 AppOptionsResult ParseAppOptions(int argc, const char* const* argv);
+
+// Frames that --frames or --seconds ask for at the run's step; none means until a quit is asked for.
+// Parsed options always give a count that fits.
+std::optional<int64_t> AppFrameBudget(const AppOptions& options);
 
 // "1/60", "0.02", "1e-2": a positive finite number of seconds.
 std::optional<double> ParseStepSeconds(std::string_view text);
 // "2026-12-18", "2026-12-18T02:03:04", "2026-12-18T02:03:04.5+09:00", "...Z".
 std::optional<AppClockStart> ParseClockStart(std::string_view text);
+// The device-clock reading of a --clock value (or a script's clock line); without an offset, the
+// machine's offset in force at that local reading.
+engine::DateTime ClockStartTime(const AppClockStart& clock);
 
 // The --help text.
 std::string AppUsage();

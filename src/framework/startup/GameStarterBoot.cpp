@@ -137,11 +137,10 @@ void GameStarter::Awake() {
 // ---- Game manager: the title's data set ------------------------------------------------------------------
 
 void GameManager::InitDataSet() {
+    // Without the asset its loader has logged why, once; the title does not go on.
     if (TableManager* tables = TableManager::Instance()) {
         tables->OnOptimize();
         NuvLocalization::SetSupportLangugaList(tables->GameOption_DataTable.LanguageInfoList);
-    } else {
-        engine::Debug::LogError("TableManager: " + TableManager::LastLoadError());
     }
     const std::string stored = engine::Prefs::GetString("Selected_eLanguageType", "LT_None");
     NuvLocalization::SetLanguage(

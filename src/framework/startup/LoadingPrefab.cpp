@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "framework/templates/TemplateBuilder.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ engine::Routine LoadingPrefab::EndRoutine(voidDelegate del) {
         co_await engine::NextFrame();
     }
     while (Now() - start < kEndFillSeconds + kEndWaitSeconds) co_await engine::NextFrame();
+    // Keep a handle: the callback may load a scene or restart, which destroys this gauge.
     engine::Ref<LoadingPrefab> self(this);
     if (del) del();
     co_await engine::NextFrame();
@@ -80,53 +82,32 @@ engine::Routine LoadingPrefab::EndRoutine(voidDelegate del) {
 void LoadingPrefab::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [] {
         using engine::GameObject;
-        GameObject* root = GameObject::Create("LoadingPrefab");
-        root->layer = engine::LayerMask::UI;
-        root->AddComponent<engine::ui::Root>();
-        GameObject* cam = GameObject::Create("Camera", root->transform());
-        cam->layer = engine::LayerMask::UI;
+        const TemplateBuilder b = TemplateBuilder().OnLayer(engine::LayerMask::UI);
         // Above every popup, error boxes, notices and toasts included.
-        cam->AddComponent<engine::Camera>()->depth = 99.0f;
-        cam->AddComponent<engine::ui::UICamera>();
+        GameObject* root = b.UiRoot("LoadingPrefab", 99.0f);
         auto* gauge = root->AddComponent<LoadingPrefab>();
 
-        GameObject* panel = GameObject::Create("Panel", root->transform());
-        panel->layer = engine::LayerMask::UI;
+        GameObject* panel = b.Child(root, "Panel");
         panel->AddComponent<engine::ui::Panel>()->depth = 100;
-        GameObject* back = GameObject::Create("Background", panel->transform());
-        back->layer = engine::LayerMask::UI;
-        auto* backSprite = back->AddComponent<engine::ui::Sprite>();
-        backSprite->spriteName = "Loading_BG";
-        backSprite->SetDimensions(1080, 1920);
+        engine::ui::Sprite* backSprite = b.Sprite(panel, "Background", "Loading_BG", 1080, 1920, 0);
         backSprite->color = engine::Color(0.02f, 0.03f, 0.08f, 1.0f);
         // A loading screen takes every touch, so nothing below is pressed mid-load.
-        back->AddComponent<engine::ui::TouchCollider>();
+        backSprite->gameObject()->AddComponent<engine::ui::TouchCollider>();
 
-        GameObject* bar = GameObject::Create("Progress", panel->transform());
-        bar->layer = engine::LayerMask::UI;
-        bar->transform()->SetLocalPosition(engine::Vector3(0.0f, -700.0f, 0.0f));
+        GameObject* bar = b.Child(panel, "Progress", engine::Vector3(0.0f, -700.0f, 0.0f));
         auto* barBack = bar->AddComponent<engine::ui::Sprite>();
         barBack->spriteName = "Gauge_BG";
         barBack->SetDimensions(800, 30);
         barBack->depth = 1;
-        GameObject* fillObj = GameObject::Create("Foreground", bar->transform());
-        fillObj->layer = engine::LayerMask::UI;
-        auto* fill = fillObj->AddComponent<engine::ui::Sprite>();
-        fill->spriteName = "Gauge_Fill";
+        engine::ui::Sprite* fill = b.Sprite(bar, "Foreground", "Gauge_Fill", 800, 30, 2);
         fill->type = engine::ui::SpriteType::Filled;
-        fill->SetDimensions(800, 30);
-        fill->depth = 2;
         auto* progress = bar->AddComponent<engine::ui::ProgressBar>();
         progress->foregroundWidget = engine::Ref<engine::ui::Widget>(fill);
         progress->SetValueSilently(0.0f);
         gauge->Progress = engine::Ref<engine::ui::ProgressBar>(progress);
 
-        GameObject* valueObj = GameObject::Create("ProgressValue", bar->transform());
-        valueObj->layer = engine::LayerMask::UI;
-        valueObj->transform()->SetLocalPosition(engine::Vector3(0.0f, 40.0f, 0.0f));
-        auto* value = valueObj->AddComponent<engine::ui::Label>();
-        value->SetDimensions(200, 40);
-        value->depth = 3;
+        engine::ui::Label* value =
+            b.Label(bar, "ProgressValue", 200, 40, 3, engine::Vector3(0.0f, 40.0f, 0.0f));
         gauge->ProgressValue = engine::Ref<engine::ui::Label>(value);
         return root;
     });

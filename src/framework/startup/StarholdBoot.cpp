@@ -1,5 +1,8 @@
 #include "framework/startup/StarholdBoot.h"
 
+#include "battle/enemies/EnemyTemplates.h"
+#include "battle/scenes/BattleScenes.h"
+#include "battle/state/BattleStateTemplates.h"
 #include "engine/core/Scene.h"
 #include "framework/startup/LoadingPrefab.h"
 #include "framework/startup/LobbyStarter.h"
@@ -17,7 +20,7 @@ void BuildGameStarterScene() {
     // Inactive while its settings are written, so that its start sees them.
     go->SetActive(false);
     GameStarter* starter = go->AddComponent<GameStarter>();
-    const StarholdBoot::Settings& s = StarholdBoot::settings;
+    const StarholdBootSettings& s = StarholdBoot::settings;
     starter->TutorialSkip = s.TutorialSkip;
     starter->ShowDebug = s.ShowDebug;
     starter->MarketType = s.MarketType;
@@ -37,6 +40,9 @@ void StarholdBoot::Register() {
     Title::RegisterTemplate();
     LoadingPrefab::RegisterTemplate();
     PopupLobby::RegisterTemplate();
+    RegisterBattleStateTemplates();
+    RegisterEnemyTemplates();
+    RegisterBattleScenes();
     engine::SceneManager::RegisterScene("GameStarter", BuildGameStarterScene);
     engine::SceneManager::RegisterScene("Lobby", BuildLobbyScene);
 }

@@ -15,8 +15,7 @@ struct StarholdBootSettings {
 
 class StarholdBoot {
   public:
-    using Settings = StarholdBootSettings;
-    static inline Settings settings;
+    static inline StarholdBootSettings settings;
 
     // Templates and the scenes "GameStarter" and "Lobby"; calling it again replaces them.
     static void Register();

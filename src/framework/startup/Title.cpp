@@ -4,6 +4,7 @@
 
 #include "battle/IngameCacheData.h"
 #include "data/localization/NuvLocalization.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
@@ -17,16 +18,13 @@
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/sound/SoundBGM.h"
+#include "framework/templates/TemplateBuilder.h"
 #include "services/NuvAdvertisement.h"
 #include "services/NuvFCM.h"
 
 using DLL_Datatables::eTutorialType;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 template <typename T>
 void ShowOf(const engine::Ref<T>& c, bool shown) {
@@ -60,8 +58,20 @@ void Title::Awake() {
     ShowOf(GooglePlayLoginButton, false);
     ShowOf(GameCenterLoginButton, false);
 
+    // A table asset that does not load stops the start-up here, before any document is read or made;
+    // its loader has logged the reason once.
+    if (!TableManager::Instance()) {
+        ShowStartupError(TableManager::LastLoadError());
+        return;
+    }
     manager->InitDataSet();
     CheckGDPR();
+}
+
+void Title::ShowStartupError(const std::string& text) {
+    PopupCommon::Show(
+        PopupCommon::Type::OneBtn, std::string(), text, [] { GameManager::Instance()->ExitGame(); }, nullptr,
+        ::PopupState::Error);
 }
 
 void Title::OnDestroy() {
@@ -72,6 +82,7 @@ void Title::OnDestroy() {
 // ---- Consent chain -----------------------------------------------------------------------------------
 
 void Title::ShowRefusal(int32_t linkKey) {
+    // A handle: the popup's buttons can be pressed after the title is gone (a restart destroys it).
     engine::Ref<Title> self(this);
     auto again = [self] {
         if (self) self->CheckGDPR();
@@ -89,6 +100,7 @@ void Title::CheckGDPR() {
         CheckCCPA();
         return;
     }
+    // A handle: the popup's buttons can be pressed after the title is gone (a restart destroys it).
     engine::Ref<Title> self(this);
     PopupCommon* box = PopupCommon::Show(
         PopupCommon::Type::TwoBtn, Lobby(154), Lobby(156),
@@ -111,6 +123,7 @@ void Title::CheckCCPA() {
         CheckTerms();
         return;
     }
+    // A handle: the popup's buttons can be pressed after the title is gone (a restart destroys it).
     engine::Ref<Title> self(this);
     PopupCommon* box = PopupCommon::Show(
         PopupCommon::Type::TwoBtn, Lobby(155), Lobby(157),
@@ -133,6 +146,7 @@ void Title::CheckTerms() {
         ReqCheckService();
         return;
     }
+    // A handle: the popup's buttons can be pressed after the title is gone (a restart destroys it).
     engine::Ref<Title> self(this);
     PopupBase* terms = PopupManager::Instance()->MakePopup<PopupBase>(ePopupType::NuvTermsAgree, false, true,
                                                                       ::PopupState::None);
@@ -195,7 +209,7 @@ engine::Routine Title::CheckEnterLobby() {
         }
         if (chapter0 && manager->enterLobby && manager->enterLobby->ingameCacheData) {
             auto& cache = *manager->enterLobby->ingameCacheData;
-            if (!cache.mainSatageInfo) cache.mainSatageInfo = std::make_shared<MainStageContext>();
+            if (!cache.mainSatageInfo) cache.mainSatageInfo.emplace();
             cache.mainSatageInfo->SetChapter(*chapter0, 1);
             scene = chapter0->SceneName;
         } else {
@@ -251,75 +265,40 @@ void Title::OnClickLogin() {
 
 // ---- Template ----------------------------------------------------------------------------------------
 
-namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
-    go->layer = engine::LayerMask::UI;
-    return go;
-}
-
-engine::ui::Label* MakeLabel(engine::GameObject* parent, const std::string& name, engine::Vector3 pos,
-                             int fontSize, int depth) {
-    engine::GameObject* go = Child(parent, name);
-    go->transform()->SetLocalPosition(pos);
-    auto* label = go->AddComponent<engine::ui::Label>();
-    label->SetDimensions(900, fontSize + 16);
-    label->fontSize = fontSize;
-    label->depth = depth;
-    return label;
-}
-
-engine::ui::Sprite* MakeSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                               int w, int h, engine::Vector3 pos, int depth) {
-    engine::GameObject* go = Child(parent, name);
-    go->transform()->SetLocalPosition(pos);
-    auto* s = go->AddComponent<engine::ui::Sprite>();
-    s->spriteName = sprite;
-    s->SetDimensions(w, h);
-    s->depth = depth;
-    return s;
-}
-
-}  // namespace
-
 void Title::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [] {
-        engine::GameObject* root = engine::GameObject::Create("Title");
-        root->layer = engine::LayerMask::UI;
-        root->AddComponent<engine::ui::Root>();
-        engine::GameObject* cam = Child(root, "Camera");
-        cam->AddComponent<engine::Camera>()->depth = 0.0f;
-        cam->AddComponent<engine::ui::UICamera>();
+        const TemplateBuilder b = TemplateBuilder().OnLayer(engine::LayerMask::UI);
+        // A line of text as wide as the screen's middle, just taller than its letters.
+        auto text = [&b](engine::GameObject* parent, const std::string& name, engine::Vector3 pos,
+                         int fontSize, int depth) {
+            return b.Label(parent, name, 900, fontSize + 16, depth, pos, fontSize);
+        };
+        engine::GameObject* root = b.UiRoot("Title");
         Title* title = root->AddComponent<Title>();
 
-        engine::GameObject* panel = Child(root, "Panel");
+        engine::GameObject* panel = b.Child(root, "Panel");
         panel->AddComponent<engine::ui::Panel>();
-        MakeSprite(panel, "Background", "Title_BG", 1080, 1920, engine::Vector3(), 0);
-        engine::ui::Label* logo = MakeLabel(panel, "Logo", engine::Vector3(0.0f, 400.0f, 0.0f), 96, 2);
-        logo->SetText("STARHOLD");
-        title->GameVersion = MakeLabel(panel, "GameVersion", engine::Vector3(380.0f, -900.0f, 0.0f), 24, 2);
-        title->DataDownText = MakeLabel(panel, "DataDownText", engine::Vector3(0.0f, -620.0f, 0.0f), 28, 2);
+        b.Sprite(panel, "Background", "Title_BG", 1080, 1920, 0);
+        text(panel, "Logo", engine::Vector3(0.0f, 400.0f, 0.0f), 96, 2)->SetText("STARHOLD");
+        title->GameVersion = text(panel, "GameVersion", engine::Vector3(380.0f, -900.0f, 0.0f), 24, 2);
+        title->DataDownText = text(panel, "DataDownText", engine::Vector3(0.0f, -620.0f, 0.0f), 28, 2);
 
-        engine::GameObject* bar = Child(panel, "Progress");
-        bar->transform()->SetLocalPosition(engine::Vector3(0.0f, -700.0f, 0.0f));
+        engine::GameObject* bar = b.Child(panel, "Progress", engine::Vector3(0.0f, -700.0f, 0.0f));
         auto* barBack = bar->AddComponent<engine::ui::Sprite>();
         barBack->spriteName = "Gauge_BG";
         barBack->SetDimensions(800, 30);
         barBack->depth = 1;
-        engine::ui::Sprite* fill = MakeSprite(bar, "Foreground", "Gauge_Fill", 800, 30, engine::Vector3(), 2);
+        engine::ui::Sprite* fill = b.Sprite(bar, "Foreground", "Gauge_Fill", 800, 30, 2);
         fill->type = engine::ui::SpriteType::Filled;
         auto* progress = bar->AddComponent<engine::ui::ProgressBar>();
         progress->foregroundWidget = engine::Ref<engine::ui::Widget>(fill);
         progress->SetValueSilently(0.0f);
         title->Progress = engine::Ref<engine::ui::ProgressBar>(progress);
-        title->ProgressValue = MakeLabel(bar, "ProgressValue", engine::Vector3(0.0f, 40.0f, 0.0f), 24, 3);
+        title->ProgressValue = text(bar, "ProgressValue", engine::Vector3(0.0f, 40.0f, 0.0f), 24, 3);
 
         auto makeLogin = [&](const std::string& name, float x) {
-            engine::ui::Sprite* s =
-                MakeSprite(panel, name, "Btn_Login", 360, 100, engine::Vector3(x, -400.0f, 0.0f), 3);
-            s->gameObject()->AddComponent<engine::ui::TouchCollider>();
-            auto* button = s->gameObject()->AddComponent<engine::ui::Button>();
+            engine::ui::Button* button =
+                b.Button(panel, name, 360, 100, 3, engine::Vector3(x, -400.0f, 0.0f), "Btn_Login");
             button->onClick.Add(engine::ui::Handler(title, &Title::OnClickLogin));
             return engine::Ref<engine::ui::Button>(button);
         };

@@ -51,6 +51,9 @@ class Title : public GameNotification {
     // The title's template under kTemplatePath.
     static void RegisterTemplate();
 
+    // The error box of a start-up that cannot go on; its one button quits.
+    void ShowStartupError(const std::string& text);
+
   private:
     engine::Routine CheckEnterLobby();
     void ShowRefusal(int32_t linkKey);

@@ -12,6 +12,7 @@
 #include "framework/popups/PopupSetting.h"
 #include "framework/popups/PopupShowReward.h"
 #include "framework/popups/PopupSystemCheck.h"
+#include "framework/templates/TemplateBuilder.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -41,88 +42,46 @@ constexpr int kRewardTitleKey = 573;
 constexpr int kExitTitleKey = 210;
 constexpr int kCancelKey = 25;
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 pos = {}) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    go->transform()->SetLocalPosition(pos);
-    return go;
-}
+// Every popup draws from the common atlas with 40-point text and the plain button sprite.
+const TemplateBuilder B =
+    TemplateBuilder().WithAtlas("UICommon").WithFontSize(40).WithButtonSprite("popup_button_02");
 
-ui::Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& sprite, int w, int h,
-                      int depth, Vector3 pos = {}) {
-    GameObject* go = Child(parent, name, pos);
-    auto* s = go->AddComponent<ui::Sprite>();
-    s->atlas = "UICommon";
-    s->spriteName = sprite;
-    s->SetDimensions(w, h);
-    s->depth = depth;
-    return s;
-}
-
-ui::Label* AddLabel(GameObject* parent, const std::string& name, int w, int h, int depth, Vector3 pos = {},
-                    int fontSize = 40) {
-    GameObject* go = Child(parent, name, pos);
-    auto* l = go->AddComponent<ui::Label>();
-    l->SetDimensions(w, h);
-    l->depth = depth;
-    l->fontSize = fontSize;
-    l->overflowMethod = ui::LabelOverflow::ShrinkContent;
-    return l;
-}
+// The sheet of the templates' fixed texts.
+constexpr const char* kSheet = "ui_lobby";
 
 // A label that always shows one text of the sheet.
-ui::Label* AddFixedLabel(GameObject* parent, const std::string& name, int key, int w, int h, int depth,
-                         Vector3 pos = {}, int fontSize = 40) {
-    ui::Label* l = AddLabel(parent, name, w, h, depth, pos, fontSize);
-    auto* loc = l->gameObject()->AddComponent<NuvLocalize>();
-    loc->LocalFileName = "ui_lobby";
-    loc->Key = key;
-    loc->mLabel = engine::Ref<ui::Label>(l);
-    return l;
-}
-
-// A sprite button with its touch area and a "Label" child.
-ui::Button* AddButton(GameObject* parent, const std::string& name, int w, int h, int depth, Vector3 pos,
-                      const std::string& sprite = "popup_button_02") {
-    ui::Sprite* s = AddSprite(parent, name, sprite, w, h, depth, pos);
-    s->gameObject()->AddComponent<ui::TouchCollider>();
-    auto* b = s->gameObject()->AddComponent<ui::Button>();
-    AddLabel(s->gameObject(), "Label", w - 20, h - 10, depth + 1, {}, 36);
-    return b;
+ui::Label* FixedLabel(GameObject* parent, const std::string& name, int key, int w, int h, int depth,
+                      Vector3 pos = {}, int fontSize = 0) {
+    return B.Localize(B.Label(parent, name, w, h, depth, pos, fontSize), kSheet, key);
 }
 
 ui::Label* ButtonLabel(ui::Button* b) {
-    return b->GetComponentInChildren<ui::Label>(true);
+    return TemplateBuilder::ButtonLabel(b);
 }
 
 void FixButtonText(ui::Button* b, int key) {
-    auto* loc = ButtonLabel(b)->gameObject()->AddComponent<NuvLocalize>();
-    loc->LocalFileName = "ui_lobby";
-    loc->Key = key;
-    loc->mLabel = engine::Ref<ui::Label>(ButtonLabel(b));
+    B.Localize(ButtonLabel(b), kSheet, key);
 }
 
 // The popup's root with its UI root and its own camera.
 template <typename T>
 T* MakeRoot(const std::string& name, float cameraDepth = 0.0f) {
-    GameObject* root = GameObject::Create(name);
-    auto* r = root->AddComponent<ui::Root>();
+    GameObject* root = B.UiRoot(name, cameraDepth);
+    auto* r = root->GetComponent<ui::Root>();
     r->manualWidth = pt::kDesignWidth;
     r->manualHeight = pt::kDesignHeight;
-    GameObject* cam = Child(root, "Camera");
-    cam->AddComponent<engine::Camera>()->depth = cameraDepth;
-    cam->AddComponent<ui::UICamera>();
     return root->AddComponent<T>();
 }
 
 // The dimmed full-screen collider behind a popup: it takes every touch that misses the board.
 void AddDim(GameObject* root) {
-    ui::Sprite* dim = AddSprite(root, "Dim", "popup_dim", pt::kDesignWidth, pt::kDesignHeight, 0);
+    ui::Sprite* dim = B.Sprite(root, "Dim", "popup_dim", pt::kDesignWidth, pt::kDesignHeight, 0);
     dim->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
     dim->gameObject()->AddComponent<ui::TouchCollider>();
 }
 
 GameObject* AddBoard(GameObject* root, int w, int h) {
-    ui::Sprite* board = AddSprite(root, "Board", "popup_board", w, h, 1);
+    ui::Sprite* board = B.Sprite(root, "Board", "popup_board", w, h, 1);
     // The board takes the touches between its controls, so they never reach the dim.
     board->gameObject()->AddComponent<ui::TouchCollider>();
     return board->gameObject();
@@ -136,25 +95,25 @@ GameObject* BuildCommon() {
     AddDim(root);
     GameObject* board = AddBoard(root, 880, 640);
 
-    popup->TitleText = engine::Ref<ui::Label>(AddLabel(board, "TitleText", 760, 70, 2, {0, 250, 0}, 48));
-    ui::Label* main = AddLabel(board, "MainText", 780, 300, 2, {0, 40, 0}, 38);
+    popup->TitleText = engine::Ref<ui::Label>(B.Label(board, "TitleText", 760, 70, 2, {0, 250, 0}, 48));
+    ui::Label* main = B.Label(board, "MainText", 780, 300, 2, {0, 40, 0}, 38);
     main->overflowMethod = ui::LabelOverflow::ResizeHeight;
     popup->MainText = engine::Ref<ui::Label>(main);
 
-    ui::Button* corner = AddButton(board, "TopCancelBtnObj", 90, 90, 3, {385, 265, 0}, "popup_close");
+    ui::Button* corner = B.LabeledButton(board, "TopCancelBtnObj", 90, 90, 3, {385, 265, 0}, "popup_close");
     corner->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
     ButtonLabel(corner)->SetText("X");
     popup->TopCancelBtnObj = engine::Ref<GameObject>(corner->gameObject());
 
-    GameObject* one = Child(board, "OneButton", {0, -220, 0});
-    ui::Button* oneOk = AddButton(one, "OkBtn", 320, 110, 3, {});
+    GameObject* one = B.Child(board, "OneButton", {0, -220, 0});
+    ui::Button* oneOk = B.LabeledButton(one, "OkBtn", 320, 110, 3, {});
     oneOk->onClick.Add(ui::Handler(popup, &PopupBase::CallBackButton));
     popup->OneButton = engine::Ref<GameObject>(one);
 
-    GameObject* two = Child(board, "TwoButton", {0, -220, 0});
-    ui::Button* cancel = AddButton(two, "CancelBtn", 320, 110, 3, {-190, 0, 0}, "popup_button_01");
+    GameObject* two = B.Child(board, "TwoButton", {0, -220, 0});
+    ui::Button* cancel = B.LabeledButton(two, "CancelBtn", 320, 110, 3, {-190, 0, 0}, "popup_button_01");
     cancel->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
-    ui::Button* ok = AddButton(two, "OkBtn", 320, 110, 3, {190, 0, 0});
+    ui::Button* ok = B.LabeledButton(two, "OkBtn", 320, 110, 3, {190, 0, 0});
     ok->onClick.Add(ui::Handler(popup, &PopupBase::CallBackButton));
     popup->TwoButton = engine::Ref<GameObject>(two);
 
@@ -162,7 +121,7 @@ GameObject* BuildCommon() {
                           engine::Ref<ui::Label>(ButtonLabel(ok))};
     popup->CancelBtnLabels = {engine::Ref<ui::Label>(ButtonLabel(cancel))};
 
-    ui::Button* more = AddButton(board, "MoreBtn", 420, 80, 3, {0, -120, 0}, "popup_button_03");
+    ui::Button* more = B.LabeledButton(board, "MoreBtn", 420, 80, 3, {0, -120, 0}, "popup_button_03");
     more->gameObject()->SetActive(false);
     popup->MoreBtn = engine::Ref<ui::Button>(more);
     popup->MoreLabel = engine::Ref<ui::Label>(ButtonLabel(more));
@@ -192,12 +151,12 @@ GameObject* BuildAlarm() {
         root->transform()->Find("Camera")->gameObject()->GetComponent<engine::Camera>());
 
     // Board 0 (AlarmType None): the text alone.
-    GameObject* plain = Child(root, "Board_None");
-    ui::Label* plainText = AddLabel(plain, "NoticeText", 900, 80, 2, {}, 40);
+    GameObject* plain = B.Child(root, "Board_None");
+    ui::Label* plainText = B.Label(plain, "NoticeText", 900, 80, 2, {}, 40);
 
     // Board 1 (AlarmType Center): a strip in the middle of the screen that slides in.
-    ui::Sprite* strip = AddSprite(root, "Board_Center", "alarm_board", 960, 160, 1);
-    ui::Label* centerText = AddLabel(strip->gameObject(), "NoticeText", 900, 120, 2, {}, 40);
+    ui::Sprite* strip = B.Sprite(root, "Board_Center", "alarm_board", 960, 160, 1);
+    ui::Label* centerText = B.Label(strip->gameObject(), "NoticeText", 900, 120, 2, {}, 40);
     auto* fade = strip->gameObject()->AddComponent<ui::TweenAlpha>();
     fade->from = 0.0f;
     fade->to = 1.0f;
@@ -222,27 +181,27 @@ GameObject* BuildAlarm() {
 void AddVolumeRow(PopupSetting* popup, GameObject* rows, const std::string& name, int key, bool music) {
     const std::string toggleName = music ? "soundBgmToggle" : "SoundEffectToggle";
     const std::string sliderName = music ? "soundBgmSlider" : "SoundEffectSlider";
-    GameObject* row = Child(rows, name);
-    AddFixedLabel(row, "Name", key, 300, 60, 3, {-300, 0, 0}, 38);
+    GameObject* row = B.Child(rows, name);
+    FixedLabel(row, "Name", key, 300, 60, 3, {-300, 0, 0}, 38);
 
-    ui::Sprite* box = AddSprite(row, toggleName, "popup_check_bg", 80, 80, 3, {-90, 0, 0});
+    ui::Sprite* box = B.Sprite(row, toggleName, "popup_check_bg", 80, 80, 3, {-90, 0, 0});
     box->gameObject()->AddComponent<ui::TouchCollider>();
     auto* toggle = box->gameObject()->AddComponent<ui::Toggle>();
     toggle->activeSprite =
-        engine::Ref<ui::Widget>(AddSprite(box->gameObject(), "Check", "popup_check", 60, 60, 4));
+        engine::Ref<ui::Widget>(B.Sprite(box->gameObject(), "Check", "popup_check", 60, 60, 4));
     toggle->startsActive = true;
     toggle->onChange.Add(
         ui::Handler(popup, music ? &PopupSetting::OnSoundBgmToggle : &PopupSetting::OnSoundEffectToggle));
 
-    ui::Sprite* track = AddSprite(row, sliderName, "popup_slider_bg", 440, 40, 3, {190, 0, 0});
+    ui::Sprite* track = B.Sprite(row, sliderName, "popup_slider_bg", 440, 40, 3, {190, 0, 0});
     track->gameObject()->AddComponent<ui::TouchCollider>();
     auto* slider = track->gameObject()->AddComponent<ui::Slider>();
-    ui::Sprite* fill = AddSprite(track->gameObject(), "Fill", "popup_slider_fill", 440, 40, 4);
+    ui::Sprite* fill = B.Sprite(track->gameObject(), "Fill", "popup_slider_fill", 440, 40, 4);
     fill->type = ui::SpriteType::Filled;
     slider->foregroundWidget = engine::Ref<ui::Widget>(fill);
     slider->backgroundWidget = engine::Ref<ui::Widget>(track);
     slider->thumb = engine::Ref<engine::Transform>(
-        AddSprite(track->gameObject(), "Thumb", "popup_slider_thumb", 50, 60, 5)->transform());
+        B.Sprite(track->gameObject(), "Thumb", "popup_slider_thumb", 50, 60, 5)->transform());
     slider->onChange.Add(
         ui::Handler(popup, music ? &PopupSetting::OnSoundBgmSlider : &PopupSetting::OnSoundEffectSlider));
 
@@ -257,7 +216,7 @@ void AddVolumeRow(PopupSetting* popup, GameObject* rows, const std::string& name
 
 ui::Button* AddRowButton(PopupSetting* popup, GameObject* row, const std::string& name, int key, Vector3 pos,
                          void (PopupSetting::*action)()) {
-    ui::Button* b = AddButton(row, name, 380, 100, 3, pos);
+    ui::Button* b = B.LabeledButton(row, name, 380, 100, 3, pos);
     FixButtonText(b, key);
     b->onClick.Add(ui::Handler(popup, action));
     return b;
@@ -268,12 +227,12 @@ GameObject* BuildSetting() {
     GameObject* root = popup->gameObject();
     AddDim(root);
     GameObject* board = AddBoard(root, 960, 1320);
-    AddFixedLabel(board, "Title", kSettingsTitleKey, 700, 80, 2, {0, 590, 0}, 52);
-    ui::Button* close = AddButton(board, "CloseBtn", 90, 90, 3, {425, 600, 0}, "popup_close");
+    FixedLabel(board, "Title", kSettingsTitleKey, 700, 80, 2, {0, 590, 0}, 52);
+    ui::Button* close = B.LabeledButton(board, "CloseBtn", 90, 90, 3, {425, 600, 0}, "popup_close");
     close->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
     ButtonLabel(close)->SetText("X");
 
-    GameObject* rows = Child(board, "grid", {0, 450, 0});
+    GameObject* rows = B.Child(board, "grid", {0, 450, 0});
     auto* grid = rows->AddComponent<ui::Grid>();
     grid->arrangement = ui::GridArrangement::Vertical;
     grid->cellWidth = 900.0f;
@@ -284,28 +243,28 @@ GameObject* BuildSetting() {
     AddVolumeRow(popup, rows, "BgmRow", kMusicKey, true);
     AddVolumeRow(popup, rows, "EffectRow", kEffectsKey, false);
 
-    GameObject* push = Child(rows, "PushRow");
-    AddFixedLabel(push, "Name", kPushKey, 420, 60, 3, {-220, 0, 0}, 38);
-    ui::Button* pushBtn = AddButton(push, "pushBtn", 240, 90, 3, {250, 0, 0}, "popup_button_03");
+    GameObject* push = B.Child(rows, "PushRow");
+    FixedLabel(push, "Name", kPushKey, 420, 60, 3, {-220, 0, 0}, 38);
+    ui::Button* pushBtn = B.LabeledButton(push, "pushBtn", 240, 90, 3, {250, 0, 0}, "popup_button_03");
     pushBtn->onClick.Add(ui::Handler(popup, &PopupSetting::OnClickLocalPushONOFF));
     popup->pushBtn = engine::Ref<ui::Button>(pushBtn);
     popup->pushLabel = engine::Ref<ui::Label>(ButtonLabel(pushBtn));
     ButtonLabel(pushBtn)->effectStyle = ui::LabelEffect::Outline;
     ButtonLabel(pushBtn)->gameObject()->name = "pushLabel";
 
-    GameObject* links = Child(rows, "LinkRow");
+    GameObject* links = B.Child(rows, "LinkRow");
     AddRowButton(popup, links, "TermsBtn", kTermsKey, {-210, 0, 0}, &PopupSetting::OnClickUserAgreement);
     AddRowButton(popup, links, "PrivacyBtn", kPrivacyKey, {210, 0, 0}, &PopupSetting::OnClickPrivacyPolicy);
 
-    GameObject* save = Child(rows, "SaveRow");
+    GameObject* save = B.Child(rows, "SaveRow");
     AddRowButton(popup, save, "SaveBtn", kCloudSaveKey, {}, &PopupSetting::OnClickSaveData);
 
-    GameObject* account = Child(rows, "AccountRow");
+    GameObject* account = B.Child(rows, "AccountRow");
     AddRowButton(popup, account, "LogoutBtn", kLogoutKey, {-210, 0, 0}, &PopupSetting::OnClickLogout);
     AddRowButton(popup, account, "DeleteBtn", kDeleteAccountKey, {210, 0, 0},
                  &PopupSetting::OnClickDeleteAccount);
 
-    GameObject* test = Child(rows, "TestRow");
+    GameObject* test = B.Child(rows, "TestRow");
     AddRowButton(popup, test, "ADTestBtn", kAdTestKey, {}, &PopupSetting::OnClickADTest);
     popup->testObjes = {engine::Ref<GameObject>(test)};
     return root;
@@ -318,12 +277,12 @@ GameObject* BuildReview() {
     GameObject* root = popup->gameObject();
     AddDim(root);
     GameObject* board = AddBoard(root, 880, 640);
-    AddFixedLabel(board, "Title", kReviewTitleKey, 760, 70, 2, {0, 250, 0}, 48);
-    AddFixedLabel(board, "Main", kReviewTextKey, 780, 260, 2, {0, 40, 0}, 38);
-    ui::Button* later = AddButton(board, "CloseBtn", 320, 110, 3, {-190, -220, 0}, "popup_button_01");
+    FixedLabel(board, "Title", kReviewTitleKey, 760, 70, 2, {0, 250, 0}, 48);
+    FixedLabel(board, "Main", kReviewTextKey, 780, 260, 2, {0, 40, 0}, 38);
+    ui::Button* later = B.LabeledButton(board, "CloseBtn", 320, 110, 3, {-190, -220, 0}, "popup_button_01");
     FixButtonText(later, kReviewLaterKey);
     later->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
-    ui::Button* rate = AddButton(board, "ReviewBtn", 320, 110, 3, {190, -220, 0});
+    ui::Button* rate = B.LabeledButton(board, "ReviewBtn", 320, 110, 3, {190, -220, 0});
     FixButtonText(rate, kReviewRateKey);
     rate->onClick.Add(ui::Handler(popup, &PopupReview::OnClickReviewButton));
     return root;
@@ -338,11 +297,11 @@ GameObject* BuildSystemCheck() {
     AddDim(root);
     GameObject* board = AddBoard(root, 880, 520);
     popup->titleLb =
-        engine::Ref<ui::Label>(AddFixedLabel(board, "titleLb", kExitTitleKey, 760, 200, 2, {0, 80, 0}, 44));
-    ui::Button* cancel = AddButton(board, "CancelBtn", 320, 110, 3, {-190, -160, 0}, "popup_button_01");
+        engine::Ref<ui::Label>(FixedLabel(board, "titleLb", kExitTitleKey, 760, 200, 2, {0, 80, 0}, 44));
+    ui::Button* cancel = B.LabeledButton(board, "CancelBtn", 320, 110, 3, {-190, -160, 0}, "popup_button_01");
     FixButtonText(cancel, kCancelKey);
     cancel->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
-    ui::Button* ok = AddButton(board, "OkBtn", 320, 110, 3, {190, -160, 0});
+    ui::Button* ok = B.LabeledButton(board, "OkBtn", 320, 110, 3, {190, -160, 0});
     FixButtonText(ok, kOkKey);
     ok->onClick.Add(ui::Handler(popup, &PopupSystemCheck::OnClickOK));
     popup->cancelLb = engine::Ref<ui::Label>(ButtonLabel(cancel));
@@ -359,7 +318,7 @@ GameObject* BuildPauseLoading() {
     auto* popup = MakeRoot<PopupPauseLoading>("PopupPauseLoading", 95.0f);
     GameObject* root = popup->gameObject();
     // Fully transparent, yet it takes every touch.
-    ui::Widget* lock = Child(root, "Lock")->AddComponent<ui::Widget>();
+    ui::Widget* lock = B.Child(root, "Lock")->AddComponent<ui::Widget>();
     lock->SetDimensions(pt::kDesignWidth, pt::kDesignHeight);
     lock->gameObject()->AddComponent<ui::TouchCollider>();
     return root;
@@ -373,49 +332,49 @@ GameObject* BuildShowReward() {
     GameObject* root = popup->gameObject();
     AddDim(root);
     GameObject* board = AddBoard(root, 920, 900);
-    AddFixedLabel(board, "Title", kRewardTitleKey, 760, 80, 2, {0, 370, 0}, 52);
-    GameObject* items = Child(board, "itemGrid", {-300, 260, 0});
+    FixedLabel(board, "Title", kRewardTitleKey, 760, 80, 2, {0, 370, 0}, 52);
+    GameObject* items = B.Child(board, "itemGrid", {-300, 260, 0});
     auto* grid = items->AddComponent<ui::Grid>();
     grid->cellWidth = 200.0f;
     grid->cellHeight = 230.0f;
     grid->maxPerLine = 4;
     grid->pivot = ui::Pivot::TopLeft;
     popup->itemGrid = engine::Ref<ui::Grid>(grid);
-    ui::Button* ok = AddButton(board, "OkBtn", 320, 110, 3, {0, -360, 0});
+    ui::Button* ok = B.LabeledButton(board, "OkBtn", 320, 110, 3, {0, -360, 0});
     FixButtonText(ok, kOkKey);
     ok->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
     return root;
 }
 
 GameObject* BuildIconEtc() {
-    GameObject* root = GameObject::Create("Icon_ETC");
+    GameObject* root = B.Root("Icon_ETC");
     auto* bg = root->AddComponent<ui::Sprite>();
     bg->atlas = "UIIcon";
     bg->SetDimensions(180, 180);
     bg->depth = 10;
     auto* icon = root->AddComponent<Icon_ETC>();
     icon->bg = engine::Ref<ui::Sprite>(bg);
-    icon->img = engine::Ref<ui::Sprite>(AddSprite(root, "img", "", 140, 140, 11));
+    icon->img = engine::Ref<ui::Sprite>(B.Sprite(root, "img", "", 140, 140, 11));
     icon->img->atlas = "UIIcon";
-    icon->val = engine::Ref<ui::Label>(AddLabel(root, "val", 170, 44, 13, {0, -62, 0}, 34));
-    ui::Label* center = AddLabel(root, "centerVal", 170, 50, 13, {}, 40);
+    icon->val = engine::Ref<ui::Label>(B.Label(root, "val", 170, 44, 13, {0, -62, 0}, 34));
+    ui::Label* center = B.Label(root, "centerVal", 170, 50, 13, {}, 40);
     center->gameObject()->SetActive(false);
     icon->centerVal = engine::Ref<ui::Label>(center);
-    GameObject* lock = AddSprite(root, "lockObj", "icon_lock", 180, 180, 14)->gameObject();
+    GameObject* lock = B.Sprite(root, "lockObj", "icon_lock", 180, 180, 14)->gameObject();
     lock->SetActive(false);
     icon->lockObj = engine::Ref<GameObject>(lock);
-    GameObject* ribbon = AddSprite(root, "ribbonObj", "icon_ribbon", 180, 44, 14, {0, 70, 0})->gameObject();
-    icon->ribbonLb = engine::Ref<ui::Label>(AddLabel(ribbon, "ribbonLb", 170, 40, 15, {}, 28));
+    GameObject* ribbon = B.Sprite(root, "ribbonObj", "icon_ribbon", 180, 44, 14, {0, 70, 0})->gameObject();
+    icon->ribbonLb = engine::Ref<ui::Label>(B.Label(ribbon, "ribbonLb", 170, 40, 15, {}, 28));
     ribbon->SetActive(false);
     icon->ribbonObj = engine::Ref<GameObject>(ribbon);
-    GameObject* x2 = AddSprite(root, "x2Obj", "icon_x2", 70, 50, 15, {55, 60, 0})->gameObject();
+    GameObject* x2 = B.Sprite(root, "x2Obj", "icon_x2", 70, 50, 15, {55, 60, 0})->gameObject();
     x2->SetActive(false);
     icon->x2Obj = engine::Ref<GameObject>(x2);
     return root;
 }
 
 GameObject* BuildOpenEffect() {
-    GameObject* root = GameObject::Create("Icon_ETC_Open_Effect");
+    GameObject* root = B.Root("Icon_ETC_Open_Effect");
     auto* flash = root->AddComponent<ui::Sprite>();
     flash->atlas = "UICommon";
     flash->spriteName = "icon_open_flash";
@@ -433,7 +392,7 @@ GameObject* BuildOpenEffect() {
 }
 
 GameObject* BuildGlowEffect(const std::string& rarity) {
-    GameObject* root = GameObject::Create("Icon_ETC_BG_Effect_" + rarity);
+    GameObject* root = B.Root("Icon_ETC_BG_Effect_" + rarity);
     auto* glow = root->AddComponent<ui::Sprite>();
     glow->atlas = "UICommon";
     glow->spriteName = "icon_glow_" + rarity;

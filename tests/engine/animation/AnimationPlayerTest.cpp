@@ -75,7 +75,7 @@ TEST_F(AnimationPlayer, StopRewindsEveryState) {
         EXPECT_FALSE(s.enabled) << s.name();
         EXPECT_EQ(s.time, 0.0f) << s.name();
     }
-    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->IsPlaying());
 }
 
 // A clip that plays once stops after length / |speed| (to the frame), and rewinds.
@@ -174,7 +174,7 @@ TEST_F(AnimationPlayer, ClipsAddedAndRemovedAtRunTime) {
     EXPECT_EQ(anim->GetClipCount(), 2);
     EXPECT_EQ(anim->GetState("Die"), nullptr);
     EXPECT_FALSE(anim->IsPlaying("Die"));
-    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->IsPlaying());
 
     // Replacing a set: every clip removed, the default cleared, another set added under its names.
     for (const std::string name : {"Run", "Attack_01"}) anim->RemoveClip(name);
@@ -203,7 +203,7 @@ TEST_F(AnimationPlayer, DefaultClipPlaysOnActivation) {
     anim->Stop();
     anim->gameObject()->SetActive(false);
     anim->gameObject()->SetActive(true);
-    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->IsPlaying());
     EXPECT_TRUE(anim->Play());
     EXPECT_TRUE(anim->IsPlaying("Die"));
 }

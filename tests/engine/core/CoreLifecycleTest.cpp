@@ -235,7 +235,8 @@ TEST_F(CoreLifecycleTest, DestroyImmediateRunsCallbacksAtOnceAndRefsReadNull) {
     EXPECT_FALSE(pr);
     EXPECT_FALSE(cr);
     EXPECT_FALSE(ct);
-    EXPECT_EQ(pr, cr) << "two dead handles compare equal, like null";
+    EXPECT_NE(pr, cr) << "dead handles keep their identity";
+    EXPECT_EQ(pr, nullptr);
     EXPECT_EQ(FindFirstObjectByType<Recorder>(), nullptr);
     Frame();
     EXPECT_TRUE(Take().empty()) << "no Start or Update for the dead";

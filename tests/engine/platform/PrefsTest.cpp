@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,133 @@ TEST_F(PrefsTest, DeleteAllThenSaveLeavesOnlyLaterWrites) {
     Reopen();
     EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"player_token"});
     EXPECT_EQ(Prefs::GetString("player_token"), "new");
+}
+
+// Deletions are the store's most dangerous changes to lose: an account deletion is a delete-all and a
+// commit with nothing else, and what it leaves on disk is the player's data.
+struct DeletionCase {
+    const char* name;
+    // Runs on a saved store holding a=1, b="two", c=3.5; Save() is called after it.
+    std::function<void()> change;
+    // "key=value" of every entry after reopening, in key order.
+    std::vector<std::string> entriesAfterReopen;
+};
+
+class PrefsDeletionTest : public PrefsTest, public ::testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(PrefsDeletionTest, DeletionsReachTheFile) {
+    Prefs::Open(dir.Path());
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "two");
+    Prefs::SetFloat("c", 3.5f);
+    ASSERT_TRUE(Prefs::Save());
+    GetParam().change();
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_FALSE(Prefs::HasPendingChanges());
+    Reopen();
+    std::vector<std::string> entries;
+    for (const auto& key : Prefs::Keys()) entries.push_back(key + "=" + Prefs::GetStoredEntry(key)->text);
+    EXPECT_EQ(entries, GetParam().entriesAfterReopen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsDeletionTest,
+    ::testing::Values(DeletionCase{"DeleteAllAlone", [] { Prefs::DeleteAll(); }, {}},
+                      DeletionCase{"DeleteAllAfterAPendingWrite",
+                                   [] {
+                                       Prefs::SetInt("d", 4);
+                                       Prefs::DeleteAll();
+                                   },
+                                   {}},
+                      DeletionCase{"DeleteAllThenAnOldKeyAgain",
+                                   [] {
+                                       Prefs::DeleteAll();
+                                       Prefs::SetInt("a", 9);
+                                   },
+                                   {"a=9"}},
+                      DeletionCase{"DeleteAllSavedThenMoreWritesAndAnotherDeleteAll",
+                                   [] {
+                                       Prefs::DeleteAll();
+                                       ASSERT_TRUE(Prefs::Save());
+                                       Prefs::SetInt("e", 5);
+                                       ASSERT_TRUE(Prefs::Save());
+                                       Prefs::DeleteAll();
+                                   },
+                                   {}},
+                      DeletionCase{"DeleteOneKey", [] { Prefs::DeleteKey("b"); }, {"a=1", "c=3.5"}},
+                      DeletionCase{"DeleteThenWriteAgain",
+                                   [] {
+                                       Prefs::DeleteKey("a");
+                                       Prefs::SetInt("a", 9);
+                                   },
+                                   {"a=9", "b=two", "c=3.5"}},
+                      DeletionCase{"WriteThenDeleteBeforeSaving",
+                                   [] {
+                                       Prefs::SetInt("new", 1);
+                                       Prefs::DeleteKey("new");
+                                       Prefs::DeleteKey("c");
+                                   },
+                                   {"a=1", "b=two"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, ADeleteAllWhoseCommitFailedStaysPendingUntilOneSucceeds) {
+    Prefs::Open(dir.Path());
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::DeleteAll();
+    {
+        LogCapture log;
+        EXPECT_FALSE(Prefs::Save());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(Prefs::HasPendingChanges());
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+TEST_F(PrefsTest, ARowTheLoadCouldNotReadIsStillFoundAndDeleted) {
+    Prefs::Open(dir.Path());
+    Prefs::SetInt("i", 7);
+    Prefs::SetFloat("f", 0.5f);
+    Prefs::SetString("s", "text");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs VALUES ('doc', 'int', '{\"a\":1}'), ('odd', 'colour', 'red')",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    {
+        LogCapture log;
+        Prefs::Open(dir.Path());
+    }
+    EXPECT_FALSE(Prefs::HasKey("doc"));
+    EXPECT_EQ(Prefs::GetString("doc", "none"), "none");
+    ASSERT_TRUE(Prefs::GetStoredEntry("doc").has_value());
+    EXPECT_EQ(Prefs::GetStoredEntry("doc")->kind, "int");
+    EXPECT_EQ(Prefs::GetStoredEntry("doc")->text, "{\"a\":1}");
+    EXPECT_EQ(Prefs::GetStoredEntry("i")->text, "7");
+    EXPECT_EQ(Prefs::GetStoredEntry("f")->kind, "float");
+    EXPECT_EQ(Prefs::GetStoredEntry("f")->text, "0.5");
+    EXPECT_EQ(Prefs::GetStoredEntry("s")->text, "text");
+    EXPECT_FALSE(Prefs::GetStoredEntry("missing").has_value());
+
+    // A write replaces the row; a delete removes it, from the file too.
+    Prefs::SetString("odd", "blue");
+    Prefs::DeleteKey("doc");
+    EXPECT_FALSE(Prefs::GetStoredEntry("doc").has_value());
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_FALSE(Prefs::GetStoredEntry("doc").has_value());
+    EXPECT_EQ(Prefs::GetString("odd"), "blue");
+    EXPECT_EQ(Prefs::Keys(), (std::vector<std::string>{"f", "i", "odd", "s"}));
 }
 
 TEST_F(PrefsTest, FileIsReadableAsOneTableWithKinds) {

@@ -6,6 +6,7 @@
 
 #include "testkit/framework/GameManagerTestFixture.h"
 #include "battle/IngameData.h"
+#include "data/save/EnterLobbyData.h"
 #include "engine/values/Format.h"
 #include "framework/gamemanager/GameNotification.h"
 

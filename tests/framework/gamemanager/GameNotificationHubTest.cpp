@@ -7,6 +7,7 @@
 #include "testkit/framework/GameManagerTestFixture.h"
 #include "battle/EnemyBase.h"
 #include "battle/IngameData.h"
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "framework/gamemanager/GameNotification.h"
 #include "framework/popups/PopupBase.h"

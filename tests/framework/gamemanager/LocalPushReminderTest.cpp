@@ -9,6 +9,7 @@
 #include "sdk/PushMessaging.h"
 #include "services/NuvFCM.h"
 #include "testkit/Harness.h"
+#include "testkit/save/SaveTestFixture.h"
 
 namespace {
 
@@ -41,14 +42,26 @@ TEST_F(LocalPushReminderTest, PushServiceSchedulesAndCancelsThroughItsChannel) {
     EXPECT_TRUE(sdk::PushMessaging::Topics().empty());
 }
 
-TEST_F(LocalPushReminderTest, NothingWithoutDocumentOrWithTheSwitchOff) {
+// With a player document, so the switch is what decides (without one nothing is scheduled anyway).
+class LocalPushWithPlayerTest : public savetest::SaveFixture {};
+
+TEST_F(LocalPushWithPlayerTest, NothingWithoutDocumentOrWithTheSwitchOff) {
     GameManager* gm = GameManager::Instance();
     NuvFCM::Instance()->InitializePush();
     ASSERT_TRUE(H().RunUntil([] { return NuvFCM::bNuvFCMInit; }, 120));
+    ASSERT_FALSE(gm->enterLobby);
     gm->SetLocalPush();
     EXPECT_TRUE(sdk::PushMessaging::Topics().empty());
+
+    NewPlayer();
+    gm->SetLocalPush();
+    EXPECT_EQ(sdk::PushMessaging::Topics().count("/topics/Notice"), 1u) << "the switch is on by default";
+    gm->DeleteLocalPush();
+    ASSERT_TRUE(sdk::PushMessaging::Topics().empty());
+
     engine::Prefs::SetString("PushNotice", "FALSE");
     gm->SetLocalPush();
+    EXPECT_TRUE(sdk::PushMessaging::Topics().empty());
     EXPECT_TRUE(sdk::LocalNotifications::Scheduled().empty());
 }
 

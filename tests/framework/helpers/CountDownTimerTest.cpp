@@ -120,10 +120,12 @@ TEST(CountDownTimer, StopInsideACallbackLosesNoTimerOfTheWalk) {
         timer.Stop(2);
     });
     timer.AddTimer(2, 9.0f, [&](const CountDownTimer::TimerInfo&) { calls.push_back("b"); });
+    // Stopped before the walk reaches it although due in this very tick: its callback runs once.
+    timer.AddTimer(2, 1.0f, [&](const CountDownTimer::TimerInfo&) { calls.push_back("b-due"); });
     timer.AddTimer(3, 1.0f, [&](const CountDownTimer::TimerInfo&) { calls.push_back("c"); });
     timer.AddTimer(4, 9.0f, nullptr);
     timer.UpdateTic(1.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b-due", "c"}));
     ASSERT_EQ(timer.timers.size(), 1u);
     EXPECT_EQ(timer.timers[0]->tIdx, 4);
     EXPECT_FLOAT_EQ(timer.timers[0]->elapsedTime, 1.0f);
@@ -133,7 +135,7 @@ TEST(CountDownTimer, StopInsideACallbackLosesNoTimerOfTheWalk) {
     timer.AddTimer(6, 0.5f, [&](const CountDownTimer::TimerInfo&) { calls.push_back("never"); });
     timer.UpdateTic(10.0f);
     EXPECT_TRUE(timer.timers.empty());
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST(CountDownTimer, CopyToAppendsIndependentCopies) {

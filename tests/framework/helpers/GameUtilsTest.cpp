@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/platform/Debug.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Random.h"
@@ -38,8 +40,44 @@ TEST(GameUtils, NumberFormat) {
         {1000000000000000, "F2", "1.00p"},
         {std::numeric_limits<int64_t>::max(), "F2", "9223.37p"},
         {12345, "N0", "12k"},
+        // round amounts whose binary quotient lies just below them
+        {1150, "F2", "1.15k"},
+        {1150000, "F2", "1.15m"},
+        {2300, "F2", "2.30k"},
+        {4350, "F2", "4.35k"},
+        {1150000000000000, "F2", "1.15p"},
     };
     for (const Case& c : cases) EXPECT_EQ(GameUtils::NumberFormat(c.number, c.format), c.want) << c.number;
+}
+
+// Every amount of whole hundredths of a unit shows those hundredths, and so does the amount one below
+// the next hundredth: "F2" truncates, and never lands a cent low.
+TEST(GameUtils, NumberFormatF2TruncatesEveryRoundAmountExactly) {
+    struct Unit {
+        int64_t divisor;
+        const char* suffix;
+        int64_t stride;  // hundredths between checked amounts
+    };
+    const Unit units[] = {{1'000, "k", 1},
+                          {1'000'000, "m", 1},
+                          {1'000'000'000, "g", 7},
+                          {1'000'000'000'000, "t", 7},
+                          {1'000'000'000'000'000, "p", 3}};
+    int wrong = 0;
+    for (const Unit& u : units) {
+        const int64_t cent = u.divisor / 100;
+        const int64_t last = u.divisor == 1'000'000'000'000'000 ? 922'336 : 99'999;
+        for (int64_t h = 100; h <= last && wrong < 10; h += u.stride) {
+            const std::string want = fmt::format("{}.{:02}{}", h / 100, h % 100, u.suffix);
+            for (int64_t number : {h * cent, h * cent + cent - 1}) {
+                const std::string got = GameUtils::NumberFormat(number, "F2");
+                if (got != want) {
+                    ADD_FAILURE() << number << " gives " << got << ", want " << want;
+                    ++wrong;
+                }
+            }
+        }
+    }
 }
 
 TEST(GameUtils, FixedPointMultiply) {
@@ -219,6 +257,9 @@ TEST(GameUtils, RandomPermutationAndChance) {
     engine::SeededRandom rng(42);
     const int first = rng.Next(5);
     EXPECT_EQ(GameUtils::MakeRandomNumbers(3, 8, 42)[0], 3 + first);
+    // The whole order is pinned: each draw takes a position of the shrinking list in ascending order.
+    EXPECT_EQ(GameUtils::MakeRandomNumbers(3, 8, 42), (std::vector<int32_t>{6, 3, 4, 7, 5}));
+    EXPECT_EQ(GameUtils::MakeRandomNumbers(10, 7), (std::vector<int32_t>{3, 8, 6, 0, 4, 7, 1, 9, 5, 2}));
 
     if (wasFake)
         engine::DeviceClock::SetFake(saved);

@@ -109,17 +109,17 @@ TEST_F(HelpersTest, DoubleDragScrollPicksTheViewByTheFirstDrag) {
     drag->SetScrollView(horizontal, vertical);
 
     for (const Case& c : cases) {
-        drag->OnPress(true);
-        drag->OnDrag(c.delta);
+        drag->OnTouchPress(true);
+        drag->OnTouchDrag(c.delta);
         engine::ui::ScrollView* chosen = c.horizontal ? horizontal : vertical;
         engine::ui::ScrollView* other = c.horizontal ? vertical : horizontal;
         EXPECT_EQ(drag->chosenScrollView(), chosen) << c.delta.x << "," << c.delta.y;
         EXPECT_TRUE(chosen->isDragging());
         EXPECT_FALSE(other->isDragging());
         // Later drags stay with the chosen view, whatever their direction.
-        drag->OnDrag(engine::Vector2(c.delta.y, c.delta.x));
+        drag->OnTouchDrag(engine::Vector2(c.delta.y, c.delta.x));
         EXPECT_EQ(drag->chosenScrollView(), chosen);
-        drag->OnPress(false);
+        drag->OnTouchPress(false);
         EXPECT_FALSE(chosen->isDragging());
     }
 
@@ -192,13 +192,13 @@ TEST_F(HelpersTest, TweenDriversRestartSettleAndRewind) {
     auto* press = go->AddComponent<OnPressAction_Tween>();
     press->PressTrueTween.emplace_back(grow);
     press->PressFalseTween.emplace_back(fade);
-    press->OnPress(true);
+    press->OnTouchPress(true);
     EXPECT_TRUE(grow->isPlaying());
-    press->OnClick();
+    press->OnTouchClick();
     EXPECT_FALSE(grow->isPlaying());
     EXPECT_FALSE(fade->isPlaying());
     EXPECT_FLOAT_EQ(face->alpha(), 0.0f);
-    press->OnPress(false);
+    press->OnTouchPress(false);
     EXPECT_TRUE(fade->isPlaying());
 
     // The gold pick-up: icon and text fully shown, its tweens restarted.

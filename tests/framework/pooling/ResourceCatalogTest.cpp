@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/pooling/ObjectPathData.h"
+#include "framework/startup/StarholdBoot.h"
 #include "testkit/Harness.h"
 #include "ui/Ui.h"
 
@@ -149,6 +150,8 @@ TEST_F(ResourceCatalogTest, MissesLogTheirTextsYieldNoneAndAreRetried) {
 }
 
 TEST_F(ResourceCatalogTest, SoundCacheHoldsEveryCatalogueClip) {
+    // The battle's clips are registered with the battle's templates; the whole game registers them all.
+    StarholdBoot::Register();
     GM().InitGlobalSoundClip();
     EXPECT_EQ(GM().GlobalSoundResource.size(), data.SoundPathList.size());
     std::shared_ptr<engine::AudioClip> touch = GM().GetGlobalSoundClip("Touch");

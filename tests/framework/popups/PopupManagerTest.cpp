@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "testkit/framework/PopupTestFixture.h"
@@ -93,6 +94,42 @@ TEST_F(PopupManagerTest, CachePopupIsReusedAndHiddenAtTheBottomWhenClosed) {
     Popups().RemoveAllPopup();
     Frame();
     EXPECT_EQ(Popups().GetPopupStackCount(), 0);
+}
+
+// Each way the top popup goes shows again the popup it hid when it opened.
+TEST_F(PopupManagerTest, RemovingTheTopShowsThePopupItHid) {
+    struct Way {
+        const char* name;
+        std::function<void(PopupBase* top)> remove;
+    };
+    const Way ways[] = {
+        {"ClosePopup", [](PopupBase*) { Popups().ClosePopup(); }},
+        {"RemovePopup of the popup", [](PopupBase* top) { Popups().RemovePopup(top); }},
+        {"RemovePopup of its type", [](PopupBase*) { Popups().RemovePopup(ePopupType::StaminaShop); }},
+        {"RemoveTargetPopup", [](PopupBase*) { Popups().RemoveTargetPopup({ePopupType::StaminaShop}); }},
+        {"close button",
+         [this](PopupBase*) {
+             Frames(2);
+             ASSERT_TRUE(Driver::Tap("StaminaShop/Board/CloseBtn"));
+         }},
+        {"back key",
+         [this](PopupBase*) {
+             Seconds(0.6);
+             PressBack();
+         }},
+    };
+    for (const Way& way : ways) {
+        engine::Ref<PopupBase> below(Open(ePopupType::PickStage));
+        PopupBase* top = Open(ePopupType::StaminaShop, ::PopupState::None, false);
+        ASSERT_TRUE(below && top) << way.name;
+        ASSERT_FALSE(below->gameObject()->activeSelf()) << way.name << ": opened with the one below hidden";
+        way.remove(top);
+        Frame();
+        EXPECT_EQ(Popups().CurrentPopup(), below.Get()) << way.name;
+        EXPECT_TRUE(below->gameObject()->activeSelf()) << way.name;
+        Popups().RemoveAllPopup();
+        Frame();
+    }
 }
 
 TEST_F(PopupManagerTest, ClosingTheOnlyCachePopupLeavesItHidden) {

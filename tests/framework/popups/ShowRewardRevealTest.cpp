@@ -192,7 +192,7 @@ TEST_F(ShowRewardTest, IconRibbonX2AndMissingRows) {
     icon->OnSyncX2();
     EXPECT_FALSE(icon->x2Obj->activeSelf()) << "no save document, no boost";
     auto lobby = std::make_shared<EnterLobbyData>();
-    lobby->buyShopInfo = std::make_shared<BuyShopInfo>();
+    lobby->buyShopInfo.emplace();
     lobby->buyShopInfo->OnUpdateBuyData(ShopType::NormalCashPackage, 1, eBuyType::BT_Infinity,
                                         DLL_Datatables::eActiveFunctionType::AFT_SpecialGoldx2);
     GameManager::Instance()->enterLobby = lobby;
@@ -211,7 +211,7 @@ TEST_F(ShowRewardTest, IconRibbonX2AndMissingRows) {
 
 TEST_F(ShowRewardTest, BoostedRevealMarksGold) {
     auto lobby = std::make_shared<EnterLobbyData>();
-    lobby->buyShopInfo = std::make_shared<BuyShopInfo>();
+    lobby->buyShopInfo.emplace();
     lobby->buyShopInfo->OnUpdateBuyData(ShopType::NormalCashPackage, 1, eBuyType::BT_Infinity,
                                         DLL_Datatables::eActiveFunctionType::AFT_Goldx2);
     GameManager::Instance()->enterLobby = lobby;

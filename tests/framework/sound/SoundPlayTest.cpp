@@ -77,11 +77,16 @@ TEST_P(SoundOverlapRules, LeaveTheExpectedChannelsPlaying) {
     }
     EXPECT_EQ(PlayingCount("Long"), c.playing);
     EXPECT_EQ(static_cast<int>(Player().PlayResources.size()), c.channels);
-    if (!c.volumes.empty()) EXPECT_EQ(PlayingVolumes(), c.volumes);
+    if (!c.volumes.empty()) {
+        EXPECT_EQ(PlayingVolumes(), c.volumes);
+    }
     if (c.type == Sound_Type::Can_Overlap_Two) {
         // The survivors are the two latest starts: both younger than the gap before the last play.
-        for (const SoundResource& r : Player().PlayResources)
-            if (r._SoundSource->isPlaying()) EXPECT_LT(r._SoundSource->time(), 0.15f);
+        for (const SoundResource& r : Player().PlayResources) {
+            if (r._SoundSource->isPlaying()) {
+                EXPECT_LT(r._SoundSource->time(), 0.15f);
+            }
+        }
     }
 }
 
@@ -328,7 +333,7 @@ TEST_F(SoundTest, SoundSourceDelaysAndClicks) {
     SoundSource touch;
     touch.SoundName = "Touch";
     click->Sounds.push_back(touch);
-    click->OnClick();
+    click->OnTouchClick();
     EXPECT_EQ(PlayingCount("Touch"), 1);
 }
 

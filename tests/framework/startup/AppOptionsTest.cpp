@@ -69,6 +69,17 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         {{"--step", "1/"}, "--step"},
         {{"--step", "-1/60"}, "--step"},
         {{"--step", "inf"}, "--step"},
+        // A frame longer than a second or shorter than a microsecond.
+        {{"--step", "1e9"}, "--step"},
+        {{"--step", "1.5"}, "--step"},
+        {{"--step", "2/1"}, "--step"},
+        {{"--step", "1e-300"}, "--step"},
+        {{"--step", "1/2000000"}, "--step"},
+        // Frame budgets past 64 bits, whichever option comes first.
+        {{"--seconds", "1e308"}, "--seconds"},
+        {{"--seconds", "1e13", "--step", "1e-6"}, "--seconds"},
+        {{"--step", "1/1000000", "--seconds=9.3e12"}, "--seconds"},
+        {{"--frames", "9223372036854775808"}, "--frames"},
         {{"--clock", "2026-02-30"}, "--clock"},
         {{"--clock", "2026-12-18T25:00"}, "--clock"},
         {{"--clock", "18.12.2026"}, "--clock"},
@@ -89,6 +100,29 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+TEST(AppOptionsTest, StepAndBudgetLimitsAreInclusive) {
+    struct Case {
+        std::vector<std::string> args;
+        double step;
+        int64_t frames;
+    };
+    const Case cases[] = {
+        {{"--step", "1", "--seconds", "3"}, 1.0, 3},
+        {{"--step", "1e-6", "--seconds", "2"}, 1e-6, 2000000},
+        {{"--step", "1/1024", "--seconds", "1e15"}, 1.0 / 1024, 1024000000000000000},
+        {{"--seconds", "10"}, 1.0 / 60.0, 600},
+        {{"--frames", "9223372036854775807"}, 1.0 / 60.0, 9223372036854775807},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->step, c.step);
+        EXPECT_EQ(AppFrameBudget(*r.options), c.frames);
+    }
+    EXPECT_EQ(AppFrameBudget(*Parse({}).options), std::nullopt);
 }
 
 TEST(AppOptionsTest, ScreenshotTakesAFilePathAsGiven) {

@@ -32,12 +32,12 @@ class StartupBootTest : public testkit::EngineFixture {
         testkit::EngineFixture::SetUp();
         ApplicationData::ResetForTest();
         GameStarter::isNeedCleanCache = false;
-        StarholdBoot::settings = StarholdBoot::Settings();
+        StarholdBoot::settings = StarholdBootSettings();
         NuvLocalization::ResetState();
         engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
     }
     void TearDown() override {
-        StarholdBoot::settings = StarholdBoot::Settings();
+        StarholdBoot::settings = StarholdBootSettings();
         ApplicationData::ResetForTest();
         testkit::EngineFixture::TearDown();
     }

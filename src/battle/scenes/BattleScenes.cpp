@@ -1,0 +1,153 @@
+#include "battle/scenes/BattleScenes.h"
+
+#include "battle/spawn/EnemySpawnController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "forces/tower/EXPBase.h"
+#include "forces/tower/TowerMove.h"
+#include "forces/tower/TowerNormal.h"
+#include "forces/tower/WayPointController.h"
+
+namespace {
+
+struct SceneSpec {
+    const char* name;
+    // Spawn-point groups: ahead, then left and right of the tower.
+    int32_t spawnGroups;
+    bool movingTower;
+};
+
+constexpr SceneSpec kScenes[] = {
+    {"Stage00_Tutorial", 1, false}, {"Stage01", 3, false}, {"Stage02", 3, false},
+    {"Stage03", 3, false},          {"Stage04", 3, false}, {"Stage05_Forward", 3, true},
+};
+
+// Spawn points of a group stand this far from the tower, spread sideways.
+constexpr float kSpawnDistance = 14.0f;
+constexpr float kSpawnSpread = 2.0f;
+constexpr int kPointsPerGroup = 3;
+// The moving tower's path: straight ahead in equal steps.
+constexpr int kWayPoints = 4;
+constexpr float kWayPointStep = 10.0f;
+constexpr float kCharacterHeight = 1.5f;
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 pos = {}) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
+    go->transform()->SetLocalPosition(pos);
+    return go;
+}
+
+// Group 0 lies ahead (+z); groups 1 and 2 to the left and right.
+engine::Vector3 GroupCentre(int32_t g) {
+    switch (g) {
+        case 1:
+            return {-kSpawnDistance, 0.0f, kSpawnDistance * 0.5f};
+        case 2:
+            return {kSpawnDistance, 0.0f, kSpawnDistance * 0.5f};
+        default:
+            return {0.0f, 0.0f, kSpawnDistance};
+    }
+}
+
+void BuildChapterScene(const SceneSpec& spec) {
+    engine::GameObject* stage = Child(nullptr, "Stage");
+    Child(stage, "Map");
+
+    engine::GameObject* cam = Child(stage, "Main Camera", {0.0f, 20.0f, -10.0f});
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->LookAt(engine::Vector3::zero());
+    engine::GameObject* uiCam = Child(stage, "SubCamera", {0.0f, 20.0f, -10.0f});
+    uiCam->AddComponent<engine::Camera>()->depth = 1.0f;
+
+    engine::GameObject* way = Child(stage, "WayPoints");
+    auto* wayCtl = way->AddComponent<WayPointController>();
+    if (spec.movingTower)
+        for (int i = 1; i <= kWayPoints; ++i)
+            Child(way, ("WayPoint_" + std::to_string(i)).c_str(),
+                  {0.0f, 0.0f, kWayPointStep * static_cast<float>(i)});
+    (void)wayCtl;
+
+    engine::GameObject* towerObj = Child(stage, "Tower");
+    TowerBase* tower = spec.movingTower ? static_cast<TowerBase*>(towerObj->AddComponent<TowerMove>())
+                                        : static_cast<TowerBase*>(towerObj->AddComponent<TowerNormal>());
+    tower->rangeObj = Child(towerObj, "Range");
+    tower->hpTrans = Child(towerObj, "HPAnchor", {0.0f, 3.0f, 0.0f})->transform();
+    tower->changeLayerTrans = Child(towerObj, "Body")->transform();
+
+    // The character rides the tower; its anchor moves with it.
+    Child(towerObj, "Character", {0.0f, kCharacterHeight, 0.0f});
+
+    engine::GameObject* collector = Child(towerObj, "EXPCollider", {0.0f, 1.0f, 0.0f});
+    collector->tag = "EXPCollider";
+    auto* box = collector->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2.0f, 2.0f, 2.0f};
+
+    engine::GameObject* spawnerObj = Child(stage, "EnemySpawnController");
+    auto* spawner = spawnerObj->AddComponent<EnemySpawnController>();
+    // Under the tower for the moving tower, so the points walk ahead with it.
+    engine::GameObject* groups = Child(spec.movingTower ? towerObj : stage, "SpawnPoints");
+    for (int32_t g = 0; g < spec.spawnGroups; ++g) {
+        engine::GameObject* group =
+            Child(groups, ("SpawnPoint_" + std::to_string(g)).c_str(), GroupCentre(g));
+        for (int k = 0; k < kPointsPerGroup; ++k)
+            Child(group, ("Point_" + std::to_string(k)).c_str(),
+                  {kSpawnSpread * static_cast<float>(k - 1), 0.0f, 0.0f});
+        spawner->spawnPosList.emplace_back(group->transform());
+    }
+}
+
+engine::GameObject* BuildOrb(const std::string& size) {
+    engine::GameObject* go = engine::GameObject::Create("EXP_" + size);
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    auto* col = go->AddComponent<engine::SphereCollider>();
+    col->isTrigger = true;
+    col->radius = 0.3f;
+    auto* orb = go->AddComponent<EXPBase>();
+    orb->rigidBody = body;
+    orb->col = col;
+    orb->explosionName = "ExpExplosion_" + size;
+    return go;
+}
+
+engine::GameObject* BuildBurst(const std::string& size) {
+    engine::GameObject* go = engine::GameObject::Create("ExpExplosion_" + size);
+    go->AddComponent<engine::ParticleSystem>();
+    return go;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ChapterSceneNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const SceneSpec& s : kScenes) out.emplace_back(s.name);
+        return out;
+    }();
+    return names;
+}
+
+int32_t ChapterSceneSpawnGroupCount(const std::string& sceneName) {
+    for (const SceneSpec& s : kScenes)
+        if (sceneName == s.name) return s.spawnGroups;
+    return 0;
+}
+
+void RegisterBattleScenes() {
+    for (const SceneSpec& s : kScenes)
+        engine::SceneManager::RegisterScene(s.name, [spec = s] { BuildChapterScene(spec); });
+    // The flash at a new enemy's hit point.
+    engine::Resources::RegisterTemplate("Effect/Summon", [] {
+        engine::GameObject* go = engine::GameObject::Create("Summon");
+        go->AddComponent<engine::ParticleSystem>();
+        return go;
+    });
+    for (const char* size : {"L", "M", "H"}) {
+        const std::string sz = size;
+        engine::Resources::RegisterTemplate("Effect/EXP_" + sz, [sz] { return BuildOrb(sz); });
+        engine::Resources::RegisterTemplate("Effect/ExpExplosion_" + sz, [sz] { return BuildBurst(sz); });
+    }
+}

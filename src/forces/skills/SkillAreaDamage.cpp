@@ -1,0 +1,89 @@
+#include "forces/skills/SkillAreaDamage.h"
+
+#include <algorithm>
+
+#include "battle/IngameData.h"
+#include "battle/enemies/EnemyBase.h"
+#include "engine/core/GameObject.h"
+#include "framework/gamemanager/GameManager.h"
+
+namespace {
+constexpr float kHitEffectLife = 0.4f;
+constexpr float kHitEffectHeight = 1.0f;
+}  // namespace
+
+void SkillAreaDamage::Awake() {
+    SkillBase::Awake();
+    OnUpdateTic = [this](float sec) { UpdateTicDel(sec); };
+}
+
+void SkillAreaDamage::InitSkill(DamagePack dmg, engine::Vector3 targetPos) {
+    SkillBase::InitSkill(std::move(dmg), targetPos);
+    maxTickTime = 0.2f;
+    curTickTime = 0.0f;
+    maxTime = 2.0f;
+    curTime = 0.0f;
+    enemys.clear();
+}
+
+void SkillAreaDamage::SetTime(float maxT, float tick) {
+    maxTickTime = tick;
+    curTickTime = 0.0f;
+    maxTime = maxT;
+    StartCoroutine(FirstHit());
+}
+
+engine::Routine SkillAreaDamage::FirstHit() {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    UpdateTic();
+}
+
+void SkillAreaDamage::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->CompareTag(IngameData::GetTargetTag(dmgPack.owner))) return;
+    if (dmgPack.owner != DamagePack::Owner::Player) return;
+    if (EnemyBase* e = other->GetComponentInParent<EnemyBase>())
+        enemys.push_back({engine::Ref<EnemyBase>(e), e->armSerial});
+}
+
+void SkillAreaDamage::OnTriggerExit(engine::Collider* other) {
+    if (!other || dmgPack.owner != DamagePack::Owner::Player) return;
+    EnemyBase* e = other->GetComponentInParent<EnemyBase>();
+    if (!e) return;
+    auto it =
+        std::find_if(enemys.begin(), enemys.end(), [e](const Contact& c) { return c.enemy.Get() == e; });
+    if (it != enemys.end()) enemys.erase(it);
+}
+
+void SkillAreaDamage::UpdateTicDel(float sec) {
+    curTime += sec;
+    curTickTime += sec;
+    if (curTickTime >= maxTickTime) {
+        curTickTime = 0.0f;
+        UpdateTic();
+    }
+    if (curTime >= maxTime) ReturnToPool();
+}
+
+// Entries whose enemy went back to its pool got no exit; its serial tells them apart from a live one.
+void SkillAreaDamage::UpdateTic() {
+    if (dmgPack.owner != DamagePack::Owner::Player) return;  // hits on the character come with its hit code
+    std::erase_if(enemys, [](const Contact& c) { return !c.enemy || c.enemy->armSerial != c.armSerial; });
+    GameManager* gm = GameManager::Existing();
+    // A copy: a hit may kill and return an enemy, and its return may touch this list.
+    const std::vector<Contact> listed = enemys;
+    for (const Contact& c : listed) {
+        EnemyBase* e = c.enemy.Get();
+        if (!e || e->armSerial != c.armSerial) continue;
+        if (!explosionName.empty() && e->gameObject()->ActiveInHierarchy() && gm &&
+            gm->GetObjectCount(explosionName) > 0) {
+            const engine::Vector3 p = e->transform()->position();
+            gm->MakeObject(explosionName, {p.x, kHitEffectHeight, p.z}, kHitEffectLife);
+        }
+        DamagePack copy;
+        copy.CopyTo(dmgPack);
+        e->SetHit(copy);
+    }
+    std::erase_if(enemys,
+                  [](const Contact& c) { return !c.enemy || !c.enemy->gameObject()->ActiveInHierarchy(); });
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A battle scene's skeleton for tests of the battle state: a mode object holding a spawner, a tower, the
+// main character's spot with a character and the battle screen, handed to IngameData as its mode. Needs
+// a booted engine (any engine or game-manager fixture).
+//
+//   testkit::BattleScene scene = testkit::BattleScene::Make();
+//   scene.spawner->ChapterInfo.curWave = 1;
+#include <string>
+
+#include "battle/IngameData.h"
+#include "battle/enemies/EnemyBase.h"
+#include "battle/modes/IngameModeBase.h"
+#include "battle/spawn/EnemySpawnController.h"
+#include "battle_ui/PopupIngame.h"
+#include "engine/core/Engine.h"
+#include "forces/character/CharacterBase.h"
+#include "forces/tower/TowerBase.h"
+
+namespace testkit {
+
+struct BattleScene {
+    IngameModeBase* mode = nullptr;
+    EnemySpawnController* spawner = nullptr;
+    TowerBase* tower = nullptr;
+    CharacterBase* character = nullptr;
+    PopupIngame* hud = nullptr;
+
+    // The objects, with IngameData's mode set (IngameData is made if needed). The character stands at
+    // characterPos.
+    static BattleScene Make(engine::Vector3 characterPos = engine::Vector3(0.0f, 0.0f, -2.0f)) {
+        BattleScene s;
+        engine::GameObject* root = engine::GameObject::Create("IngameMode");
+        s.mode = root->AddComponent<IngameModeBase>();
+        s.spawner =
+            engine::GameObject::Create("Spawner", root->transform())->AddComponent<EnemySpawnController>();
+        s.tower = engine::GameObject::Create("Tower", root->transform())->AddComponent<TowerBase>();
+        engine::GameObject* spot = engine::GameObject::Create("CharacterTrans", root->transform());
+        spot->transform()->SetPosition(characterPos);
+        s.character =
+            engine::GameObject::Create("Character", spot->transform())->AddComponent<CharacterBase>();
+        s.hud = engine::GameObject::Create("PopupIngame")->AddComponent<PopupIngame>();
+        s.mode->spawnController = s.spawner;
+        s.mode->tower = s.tower;
+        s.mode->characterTrans = spot->transform();
+        s.mode->mainCharacter = s.character;
+        s.mode->popupIngame = s.hud;
+        IngameData::Instance()->IngameController = s.mode;
+        return s;
+    }
+
+    // A live enemy at pos, counted as inside the tower's range (as the spawner's frame would list it),
+    // with its distance to the tower measured.
+    EnemyBase* EnemyInRange(engine::Vector3 pos = engine::Vector3(0.0f, 0.0f, 5.0f), float distance = 5.0f) {
+        EnemyBase* e = MakeEnemy(pos, distance);
+        spawner->rangeInEnemy.emplace_back(e);
+        return e;
+    }
+
+    // An enemy object outside the spawner's lists; distance < 0 leaves it unmeasured.
+    static EnemyBase* MakeEnemy(engine::Vector3 pos, float distance,
+                                DLL_Datatables::eMonsterType kind = DLL_Datatables::eMonsterType::MT_Normal) {
+        engine::GameObject* go = engine::GameObject::Create("Enemy");
+        go->transform()->SetPosition(pos);
+        auto* e = go->AddComponent<EnemyBase>();
+        e->monsterType = kind;
+        if (distance >= 0.0f) e->targetDistance = distance;
+        return e;
+    }
+};
+
+}  // namespace testkit
