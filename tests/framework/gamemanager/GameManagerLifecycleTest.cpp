@@ -55,7 +55,11 @@ TEST_F(GameManagerLifecycleTest, FocusedMinuteFlushesTheStoreAndCountsAMinute) {
     EXPECT_EQ(engine::Prefs::GetString("SessionTimeMinutes"), "1");
     EXPECT_LT(std::stof(engine::Prefs::GetString("SessionTimeSeconds")), 0.2f);
     EXPECT_FALSE(engine::Prefs::HasPendingChanges()) << "the store is flushed with the minute";
+    // The play-time event goes out in every build; only debug builds also log it.
+    EXPECT_TRUE(log.Contains("SetAttributionLogEvent : timer"));
+#ifndef NDEBUG
     EXPECT_TRUE(log.Contains("Send playtime event. Elapsed minutes: 1"));
+#endif
 
     engine::Frame::RunSeconds(60.0);
     EXPECT_EQ(engine::Prefs::GetString("SessionTimeMinutes"), "2");
