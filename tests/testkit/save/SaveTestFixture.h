@@ -22,7 +22,6 @@
 namespace savetest {
 
 inline const std::string kTables = STARHOLD_FIXTURE_DIR "/save/tables";
-inline const std::string kGoldenDir = STARHOLD_GOLDEN_DIR "/save";
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
