@@ -16,6 +16,7 @@
 #include "framework/startup/GameStarter.h"
 #include "framework/startup/StarholdBoot.h"
 #include "testkit/Harness.h"
+#include "testkit/framework/BootFixture.h"
 
 namespace {
 
@@ -28,23 +29,9 @@ struct StoredCase {
     const char* warning;
 };
 
-class GameManagerSaveLogTest : public testkit::EngineFixture,
+class GameManagerSaveLogTest : public testkit::BootFixture,
                                public ::testing::WithParamInterface<StoredCase> {
   protected:
-    void SetUp() override {
-        testkit::EngineFixture::SetUp();
-        ApplicationData::ResetForTest();
-        GameStarter::isNeedCleanCache = false;
-        StarholdBoot::settings = StarholdBootSettings();
-        NuvLocalization::ResetState();
-        engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
-    }
-    void TearDown() override {
-        StarholdBoot::settings = StarholdBootSettings();
-        ApplicationData::ResetForTest();
-        testkit::EngineFixture::TearDown();
-    }
-
     static bool InLobby() {
         PopupManager* popups = PopupManager::Existing();
         PopupBase* top = popups ? popups->CurrentPopup() : nullptr;

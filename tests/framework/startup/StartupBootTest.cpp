@@ -21,27 +21,14 @@
 #include "framework/startup/StarholdBoot.h"
 #include "framework/startup/Title.h"
 #include "testkit/Harness.h"
+#include "testkit/framework/BootFixture.h"
 
 using DLL_Datatables::eLanguageType;
 
 namespace {
 
-class StartupBootTest : public testkit::EngineFixture {
+class StartupBootTest : public testkit::BootFixture {
   protected:
-    void SetUp() override {
-        testkit::EngineFixture::SetUp();
-        ApplicationData::ResetForTest();
-        GameStarter::isNeedCleanCache = false;
-        StarholdBoot::settings = StarholdBootSettings();
-        NuvLocalization::ResetState();
-        engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
-    }
-    void TearDown() override {
-        StarholdBoot::settings = StarholdBootSettings();
-        ApplicationData::ResetForTest();
-        testkit::EngineFixture::TearDown();
-    }
-
     static bool InLobby() {
         PopupManager* popups = PopupManager::Existing();
         PopupBase* top = popups ? popups->CurrentPopup() : nullptr;

@@ -4,6 +4,8 @@
 #include "framework/startup/Title.h"
 
 #include <gtest/gtest.h>
+
+#include "testkit/framework/BootFixture.h"
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -35,22 +37,12 @@ using engine::ui::Driver;
 
 namespace {
 
-class StartupRobustnessTest : public testkit::EngineFixture {
+class StartupRobustnessTest : public testkit::BootFixture {
   protected:
-    void SetUp() override {
-        testkit::EngineFixture::SetUp();
-        ApplicationData::ResetForTest();
-        GameStarter::isNeedCleanCache = false;
-        StarholdBoot::settings = StarholdBootSettings();
-        NuvLocalization::ResetState();
-        engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
-    }
     void TearDown() override {
-        StarholdBoot::settings = StarholdBootSettings();
         GameStarter::IsTutorialSkip = false;
         GameStarter::TutorialForcedSkipType.clear();
-        ApplicationData::ResetForTest();
-        testkit::EngineFixture::TearDown();
+        testkit::BootFixture::TearDown();
         // The next test reads the shipped asset again.
         AssetRoot::Reset();
         TableManager::ResetInstance();

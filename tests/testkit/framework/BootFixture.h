@@ -1,0 +1,30 @@
+#pragma once
+// The fixture of tests that boot the whole game in-process: the start-up's process-wide values and the
+// build settings are reset around each test, and the device speaks English.
+#include "data/localization/NuvLocalization.h"
+#include "engine/platform/Device.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/startup/GameStarter.h"
+#include "framework/startup/StarholdBoot.h"
+#include "testkit/Harness.h"
+
+namespace testkit {
+
+class BootFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ApplicationData::ResetForTest();
+        GameStarter::isNeedCleanCache = false;
+        StarholdBoot::settings = StarholdBootSettings();
+        NuvLocalization::ResetState();
+        engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
+    }
+    void TearDown() override {
+        StarholdBoot::settings = StarholdBootSettings();
+        ApplicationData::ResetForTest();
+        EngineFixture::TearDown();
+    }
+};
+
+}  // namespace testkit
