@@ -245,9 +245,13 @@ TEST_F(StarholdMainTest, AHangupOrTerminateEndsTheRunWithTheQuitSave) {
         TempFolder folder;
         pid_t pid = Start({"--headless", "--data-dir", folder.Path().string()});
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 200 && !std::filesystem::exists(folder.Path() / engine::Prefs::kFileName); ++i)
+        // Wait until the run has stored its document, however slow the machine is today.
+        for (int i = 0; i < 400; ++i) {
+            if (std::filesystem::exists(folder.Path() / engine::Prefs::kFileName) &&
+                !ReadStore(folder.Path()).document.empty())
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
         kill(pid, sig);
         auto r = Finish(pid);
         EXPECT_EQ(r.exitCode, 0) << r.err;

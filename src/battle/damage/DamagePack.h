@@ -10,15 +10,12 @@
 #include "data/tables/containers/cSkill_DataTable.h"
 #include "engine/values/Enum.h"
 #include "engine/values/Math.h"
+#include "framework/helpers/DamageFontType.h"
 
 class StatusBase;
 
 #define DamagePackOwner_LIST(X) X(Player, 0) X(Enemy, 1)
 STARHOLD_ENUM(DamagePackOwner, DamagePackOwner_LIST)
-
-// How a damage number is shown.
-#define DamageFontType_LIST(X) X(None, 0) X(Common, 1) X(Critical, 2) X(Heal, 3)
-STARHOLD_ENUM(DamageFontType, DamageFontType_LIST)
 
 class DamagePack {
   public:

@@ -11,6 +11,7 @@
 #include "forces/skills/SkillAreaDamage.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
+#include "framework/pooling/ObjectPoolManager.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 #include "framework/sound/SoundPlay.h"
 
@@ -134,6 +135,8 @@ void EnemyBase::CollectMaterials() {
 void EnemyBase::ResetEnemy() {
     for (auto& [kind, handle] : dicAniCo) StopCoroutine(handle);
     dicAniCo.clear();
+    if (rollingCo) StopCoroutine(rollingCo);
+    rollingCo = engine::RoutineHandle();
     conditionDatas.clear();
     berserkEnding = false;
     targetDistance = std::numeric_limits<float>::max();
@@ -352,11 +355,19 @@ void EnemyBase::Die(const DamagePack& dmg, int64_t d) {
             if (engine::AnimationState* s = anim->GetState(ConvertAtkAniName(AnimationType::Die)))
                 s->speed = 2.0f;
         }
+        if (ObjectPoolManager* pools = ObjectPoolManager::Existing()) pools->ForcedReturnAllObj("Effect_Robot_Rolling");
         if (GameManager* gm = GameManager::Existing())
             gm->MakeObject("Effect_Dia_Boss_death", hitTrans ? hitTrans.Get() : transform(),
                            engine::Space::Self, 4.0f);
+        if (rollingCo) StopCoroutine(rollingCo);
+        rollingCo = StartCoroutine(RotateObject());
         SetAnimation(
-            AnimationType::Die, true, [] {}, 1.0f);
+            AnimationType::Die, true,
+            [this] {
+                if (rollingCo) StopCoroutine(rollingCo);
+                rollingCo = engine::RoutineHandle();
+            },
+            1.0f);
         return;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One enemy of a battle, on a pooled template; its kind selects its special rules. Set-up, conditions,
 // hits, deaths and revival in EnemyBase.cpp; the per-frame step, clips, attack, kind skills and looks in
-// EnemyBaseBehaviour.cpp.
+// EnemyBaseBehaviour.cpp; the diamond dungeon runner in EnemyBaseDia.cpp.
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -127,9 +127,17 @@ class EnemyBase : public engine::Component {
     void SetOriginalShader();
     void SetDeathShader(float t, bool isAtive, voidDelegate del);
 
-    // Diamond dungeon orders.
+    // Diamond dungeon orders (EnemyBaseDia.cpp).
     void SetDiaPosX(float posX, float moveSpd);
     void SetRunSpd(float spd);
+    // The runner rolls: Rolling_Start, then the rolling clip with its effect; other kinds ignore it.
+    void SetBoostMode(float spd);
+    // Each frame after a lost diamond dungeon: roll on forward at 8 units a second.
+    void DiaRun();
+    // The runner's roll on death: two yaw sweeps from 90 degrees.
+    engine::Routine RotateObject();
+    // Over |targetAngle| / rotationSpeed seconds of scaled time the world yaw goes from 90 to targetAngle.
+    engine::Routine RotateY(float targetAngle, float rotationSpeed);
 
     static bool IsBossKind(DLL_Datatables::eMonsterType t);
     // Every kind with the thick red outline.
@@ -162,5 +170,9 @@ class EnemyBase : public engine::Component {
     engine::Vector3 HitPoint() const;
     float RowV1() const { return monInfo ? monInfo->V1 : 0.0f; }
     void UpdateDiaDungeon(float sec);
+    // The runner's entry after its spawn clip: one of the idle clips, then the run and the battle's start.
+    void DiaIdleShow();
+    // The death roll, stopped when the death clip has played.
+    engine::RoutineHandle rollingCo;
     void UpdateBlocked(float sec, bool& stop);
 };

@@ -331,10 +331,8 @@ void EnemyBase::StartEntry() {
             if (v1 > 0.0f) timer.AddTimer(GameUtils::bossForcedAttackTimerIdx, v1, nullptr);
             break;
         case eMonsterType::MT_DiaDungeon:
-            // The idle show after the spawn clip comes with the diamond dungeon mode.
             SetAnimation(
-                AnimationType::Spawn, true, [this] { SetAnimation(AnimationType::Run, true, nullptr, 1.0f); },
-                1.0f);
+                AnimationType::Spawn, true, [this] { DiaIdleShow(); }, 1.0f);
             break;
         default:
             SetAnimation(AnimationType::Run, true, nullptr, 1.0f);

@@ -56,6 +56,10 @@ const Effect kEffects[] = {
     {"Boss_Skill_Cheer_Effect", {0.4f, 1.0f, 0.8f, 0.8f}, 2.0f},
     {"Boss_Skill_Support_Effect_1", {0.4f, 1.0f, 0.8f, 0.3f}, 3.0f},
     {"Effect_Dia_Boss_death", {0.6f, 0.9f, 1.0f, 0.8f}, 2.0f},
+    {"Effect_Idle_Attack_01", {0.5f, 0.9f, 1.0f, 0.8f}, 1.0f},
+    {"Effect_Idle_Attack_03", {0.5f, 0.9f, 1.0f, 0.8f}, 1.0f},
+    {"Effect_Idle_Attack_04", {0.5f, 0.9f, 1.0f, 0.8f}, 1.0f},
+    {"Effect_Robot_Rolling", {0.7f, 0.8f, 1.0f, 0.5f}, 1.2f},
 };
 // Sounds and their lengths.
 struct Sound {

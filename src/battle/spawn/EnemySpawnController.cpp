@@ -4,11 +4,11 @@
 #include <limits>
 #include <set>
 
+#include "battle/IngameData.h"
 #include "battle/StatusBase.h"
 #include "battle/enemies/EnemyBase.h"
 #include "battle/enemies/EnemyBattleCalls.h"
 #include "battle/enemies/EnemyWall.h"
-#include "battle/spawn/SpawnBattleCalls.h"
 #include "data/constants/GameConst.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
@@ -103,7 +103,7 @@ uint64_t EnemySpawnController::SerialOf(const EnemyRef& e) const {
 // ---- the plan ----
 
 EnemySpawnController::cChapterSpawnInfo EnemySpawnController::GetChapterInfo() const {
-    const eDungeonGroupType mode = SpawnBattleCalls::IngameMode();
+    const eDungeonGroupType mode = IngameData::Instance()->ingameMode;
     if (mode == eDungeonGroupType::DGT_Gold || mode == eDungeonGroupType::DGT_Dia)
         return GetDailyDungeonChapter();
     return GetMainStageChapter();
@@ -208,7 +208,7 @@ EnemySpawnController::cChapterSpawnInfo EnemySpawnController::GetMainStageChapte
 
 EnemySpawnController::cChapterSpawnInfo EnemySpawnController::GetDailyDungeonChapter() const {
     cChapterSpawnInfo c;
-    const eDungeonGroupType mode = SpawnBattleCalls::IngameMode();
+    const eDungeonGroupType mode = IngameData::Instance()->ingameMode;
     GameManager* gm = GameManager::Instance();
     if (gm->enterLobby && gm->enterLobby->dungeonInfo)
         if (const StageContext* s = gm->enterLobby->dungeonInfo->GetStage(mode))
@@ -292,7 +292,7 @@ engine::Routine EnemySpawnController::EnemySpawn() {
     while (true) {
         cWaveSpawninfo* wave = CurrentWave();
         if (!wave) {
-            SpawnBattleCalls::OnIngameEnd(true);
+            IngameData::Instance()->OnIngameEnd(true);
             co_return;
         }
         const size_t patterns = wave->pattern.size();
@@ -307,14 +307,14 @@ engine::Routine EnemySpawnController::EnemySpawn() {
         while (!enemyList.empty() || pendingRotations_ > 0) co_await engine::NextFrame();
 
         ChapterInfo.curWave += 1;
-        SpawnBattleCalls::SaveClearWaveData();
+        IngameData::Instance()->SaveClearWaveData();
         ObjectPoolManager* pools = ObjectPoolManager::Instance();
         pools->ForcedReturnAllObj("Boss_Skill_Support_Effect_1");
         EnemyBattleCalls::RemoveMonsterPassive(GameUtils::supporterBoss_Buff1_TimerIdx);
         EnemyBattleCalls::RemoveMonsterPassive(GameUtils::supporterBoss_Buff2_TimerIdx);
         pools->ForcedReturnAllObj("Special_Skill_Support_Effect_1");
         EnemyBattleCalls::RemoveMonsterPassive(GameUtils::special3_PassiveTimerIdx);
-        if (SpawnBattleCalls::IngameMode() != eDungeonGroupType::DGT_Dia) {
+        if (IngameData::Instance()->ingameMode != eDungeonGroupType::DGT_Dia) {
             // Each return runs RemoveEnemy, which leaves this list alone; empty it after the walk.
             std::vector<EnemyRef> waiting = revivalWaitList;
             revivalWaitList.clear();
@@ -621,6 +621,18 @@ void EnemySpawnController::SetRunSpd(float spd) {
         if (e) e->SetRunSpd(spd);
 }
 
+void EnemySpawnController::DiaRunEnemy() {
+    const std::vector<EnemyRef> list = enemyList;
+    for (const EnemyRef& e : list)
+        if (e) e->DiaRun();
+}
+
+void EnemySpawnController::DiaBoostEnemy(float spd) {
+    const std::vector<EnemyRef> list = enemyList;
+    for (const EnemyRef& e : list)
+        if (e) e->SetBoostMode(spd);
+}
+
 void EnemySpawnController::AllEnemyForcedKnockback() {
     const std::vector<EnemyRef> list = rangeInEnemy;
     for (const EnemyRef& e : list)
@@ -630,7 +642,7 @@ void EnemySpawnController::AllEnemyForcedKnockback() {
 void EnemySpawnController::GameEnd(bool isWin) {
     StopAllCoroutines();
     pendingRotations_ = 0;
-    const eDungeonGroupType mode = SpawnBattleCalls::IngameMode();
+    const eDungeonGroupType mode = IngameData::Instance()->ingameMode;
     const bool dungeon = mode == eDungeonGroupType::DGT_Gold || mode == eDungeonGroupType::DGT_Dia;
     const std::vector<EnemyRef> list = enemyList;
     for (const EnemyRef& e : list) {

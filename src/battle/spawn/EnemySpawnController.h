@@ -138,6 +138,8 @@ class EnemySpawnController : public GameNotification {
     // Diamond-dungeon group orders.
     void SetDiaPosX(float posX, float moveSpd);
     void SetRunSpd(float spd);
+    void DiaRunEnemy();
+    void DiaBoostEnemy(float spd);
     // Pushes back every enemy in the tower's range (after a revival by ad).
     void AllEnemyForcedKnockback();
     // Stops the waves and rotations and sets every enemy's closing clip.

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/helpers/DamageFontType.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 #include "ui/Tween.h"
 #include "ui/Widget.h"
-
-#define DamageFontType_LIST(X) X(None, 0) X(Common, 1) X(Critical, 2) X(Heal, 3)
-STARHOLD_ENUM(DamageFontType, DamageFontType_LIST)
 
 struct NumberInfo {
     engine::Ref<engine::ui::Label> NumberLabel;

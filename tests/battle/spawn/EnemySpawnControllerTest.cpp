@@ -8,7 +8,8 @@
 
 #include "battle/enemies/EnemyWall.h"
 #include "battle/enemies/Enemy_Melee.h"
-#include "battle/spawn/SpawnBattleCalls.h"
+#include "battle/IngameData.h"
+#include "content/DungeonInfo.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "engine/animation/Animation.h"
@@ -184,7 +185,12 @@ class EnemySpawnControllerTest : public GameManagerFixture {
         for (const EnemyRef& e : list)
             if (e && e->oPR) e->oPR->ForcedReturnPool();
     }
-    static SpawnBattleCalls::Record& Battle() { return SpawnBattleCalls::StandInRecord(); }
+    // The battle's end operations as the spawner reached them.
+    static IngameData::EndCalls& Battle() { return IngameData::Instance()->endCalls; }
+    static int32_t Wins() {
+        const auto& e = Battle().ingameEnd;
+        return static_cast<int32_t>(std::count(e.begin(), e.end(), true));
+    }
 };
 
 TEST_F(EnemySpawnControllerTest, RotationsStartTwoSecondsApartAndTheWaveWaitsForTheLast) {
@@ -204,7 +210,7 @@ TEST_F(EnemySpawnControllerTest, RotationsStartTwoSecondsApartAndTheWaveWaitsFor
         RunUntil(t);
         KillAll();
         if (t < 5.0f) {
-            EXPECT_EQ(Battle().saveCalls, 0) << "at " << t;
+            EXPECT_EQ(Battle().saveClearWaveData, 0) << "at " << t;
         }
     }
     ASSERT_EQ(recorder->spawns.size(), 6u);
@@ -217,8 +223,8 @@ TEST_F(EnemySpawnControllerTest, RotationsStartTwoSecondsApartAndTheWaveWaitsFor
         EXPECT_EQ(recorder->spawns[i].wave, 1) << i;
     }
     // Wave 1 cleared and saved; wave 2 has no pattern rows, so it clears at once and the plan is done.
-    EXPECT_EQ(Battle().saveCalls, 2);
-    EXPECT_EQ(Battle().winCalls, 1);
+    EXPECT_EQ(Battle().saveClearWaveData, 2);
+    EXPECT_EQ(Wins(), 1);
     EXPECT_EQ(spawner->ChapterInfo.curWave, 3);
     EXPECT_FLOAT_EQ(spawner->GetMonsterSpawnNormalizeValue(), 0.95f);
 }
@@ -255,11 +261,11 @@ TEST_F(EnemySpawnControllerTest, ChildrenAndWallsDoNotCountButTheWaveWaitsForThe
     EXPECT_FALSE(EnemySpawnController::IsExistRevaivalMonster());
     ASSERT_EQ(spawner->enemyList.size(), 1u);
     RunUntil(1.5f);
-    EXPECT_EQ(Battle().saveCalls, 0);
+    EXPECT_EQ(Battle().saveClearWaveData, 0);
     KillAll();
     RunUntil(1.6f);
-    EXPECT_EQ(Battle().saveCalls, 2);
-    EXPECT_EQ(Battle().winCalls, 1);
+    EXPECT_EQ(Battle().saveClearWaveData, 2);
+    EXPECT_EQ(Wins(), 1);
 }
 
 TEST_F(EnemySpawnControllerTest, EqualDistancesSortInSpawnOrder) {
@@ -311,6 +317,80 @@ TEST_F(EnemySpawnControllerTest, BrokenRowsAreSkippedWithTheirLogLine) {
     EXPECT_TRUE(logs.Contains("duplicate wave 1 of chapter 1"));
 }
 
+// Two gold stages and a diamond stage, with the gold waves split by a diamond row and one gold wave
+// listed twice.
+TEST_F(EnemySpawnControllerTest, DungeonPlanTakesItsStageAndOnlyItsOwnWavesAndPaysNothingPerKill) {
+    auto stage = [this](eDungeonGroupType type, int32_t n, float atk, float hp, int32_t first, int32_t clear) {
+        cDungeon_Stage s;
+        s.DungeonGroupType = type;
+        s.Stage = n;
+        s.ATKRate = atk;
+        s.HPRate = hp;
+        s.FirstClearRewardIDX = first;
+        s.ClearReward = clear;
+        t_->Dungeon_DataTable.Dungeon_Stage.push_back(s);
+    };
+    auto wave = [this](eDungeonGroupType type, int32_t n, float bg, int32_t pattern) {
+        cDungeon_Wave w;
+        w.DungeonGroupType = type;
+        w.Wave = n;
+        w.BGMoveSpd = bg;
+        w.PatternGroupIDX = pattern;
+        t_->Dungeon_DataTable.Dungeon_Wave.push_back(w);
+    };
+    stage(eDungeonGroupType::DGT_Gold, 1, 1.0f, 1.0f, 11, 12);
+    stage(eDungeonGroupType::DGT_Gold, 2, 2.5f, 3.0f, 21, 22);
+    stage(eDungeonGroupType::DGT_Dia, 2, 9.0f, 9.0f, 91, 92);
+    wave(eDungeonGroupType::DGT_Gold, 1, 0.5f, 40101);
+    wave(eDungeonGroupType::DGT_Dia, 7, 4.0f, 40101);
+    wave(eDungeonGroupType::DGT_Gold, 2, 0.75f, 40101);
+    wave(eDungeonGroupType::DGT_Gold, 2, 9.0f, 40101);
+    Pattern(40101, 0.5f, 1, 1, 0.0f);
+    Monster(2001, 100.0f);
+    t_->Monster_DataTable.Monster.back().Exp = 5.0f;
+
+    IngameData::Instance()->ingameMode = eDungeonGroupType::DGT_Gold;
+    engine::LogCapture logs;
+    Build();
+    // Build made a fresh document; select the second gold stage on it and draw the plan again.
+    GameManager::Instance()->enterLobby->dungeonInfo.emplace();
+    StageContext gold;
+    gold.dungeonType = eDungeonGroupType::DGT_Gold;
+    gold.selectChapterIdx = 2;
+    GameManager::Instance()->enterLobby->dungeonInfo->stageInfoList.push_back(gold);
+    const auto plan = spawner->GetDailyDungeonChapter();
+
+    EXPECT_EQ(plan.chapter, 2);
+    EXPECT_EQ(plan.curWave, 1);
+    EXPECT_EQ(plan.maxWave, 2);
+    EXPECT_EQ(plan.initCoin, 0);
+    EXPECT_EQ(plan.failReward, -1);
+    EXPECT_EQ(plan.firClearReward, 21);
+    EXPECT_EQ(plan.clearReward, 22);
+    EXPECT_EQ(plan.pickSkillGroupIDX, 1);
+    ASSERT_EQ(plan.wave.Count(), 2);
+    EXPECT_EQ(plan.wave.Find(7), nullptr);
+    const auto* second = plan.wave.Find(2);
+    ASSERT_NE(second, nullptr);
+    // The first row of a duplicated wave holds; the second is logged and skipped.
+    EXPECT_FLOAT_EQ(second->info.MoveSPD, 0.75f);
+    EXPECT_TRUE(logs.Contains("duplicate wave 2 of dungeon 2"));
+    for (int32_t w : {1, 2}) {
+        const auto& info = plan.wave.Find(w)->info;
+        EXPECT_FLOAT_EQ(info.ATKRate, 2.5f);
+        EXPECT_FLOAT_EQ(info.HPRate, 3.0f);
+        EXPECT_FLOAT_EQ(info.DEFRate, 1.0f);
+        EXPECT_FLOAT_EQ(info.MoveRate, 1.0f);
+        EXPECT_FLOAT_EQ(info.ExpRate + info.CoinRate + info.GoldRate, 0.0f);
+        EXPECT_EQ(info.ClearReward, 22);
+    }
+
+    // A selected stage without its row gives an empty plan, logged.
+    GameManager::Instance()->enterLobby->dungeonInfo->stageInfoList[0].selectChapterIdx = 5;
+    EXPECT_TRUE(spawner->GetDailyDungeonChapter().wave.Empty());
+    EXPECT_TRUE(logs.Contains("notFind dungeon stage 5"));
+}
+
 struct EndCase {
     const char* name;
     int32_t chapter;
@@ -324,7 +404,7 @@ TEST_P(EnemySpawnControllerEnd, APlanWithoutTheCurrentWaveIsAWinAtOnce) {
     Pattern(40101, 0.1f, 1, 1, 0.0f);
     Build(GetParam().chapter, GetParam().wave);
     spawner->StartSpawn();
-    EXPECT_EQ(Battle().winCalls, 1);
+    EXPECT_EQ(Wins(), 1);
     engine::Frame::RunFrames(30);
     EXPECT_TRUE(recorder->spawns.empty());
 }
