@@ -16,16 +16,17 @@
 
 #include "data/tables/AssetRoot.h"
 #include "data/tables/TableManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
-#include "engine/values/DeviceClock.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Frame.h"
 #include "engine/platform/Prefs.h"
-#include "engine/values/Random.h"
-#include "engine/core/Time.h"
+#include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
+#include "engine/values/Random.h"
+#include "framework/script/ChapterRun.h"
 #include "framework/script/ScriptRunner.h"
 #include "framework/startup/AppOptions.h"
 #include "framework/startup/StarholdBoot.h"
@@ -59,8 +60,8 @@ void StartClock(const AppOptions& options) {
     }
 }
 
-// A script advances before each frame and may end the run.
-void RunLoop(const AppOptions& options, ScriptRunner* script) {
+// A script or a battle run advances before each frame and may end the run.
+void RunLoop(const AppOptions& options, ScriptRunner* script, ChapterRun* battle) {
     engine::Frame::UseFixedStep(options.step);
     auto budget = AppFrameBudget(options);
     // An endless run keeps pace with the wall clock; a bounded one (or a script) runs as fast as it can.
@@ -70,8 +71,9 @@ void RunLoop(const AppOptions& options, ScriptRunner* script) {
     for (int64_t frame = 0; !engine::Device::IsQuitRequested(); ++frame) {
         if (budget && frame >= *budget) break;
         if (script && !script->Advance()) break;
+        if (battle && !battle->Advance()) break;
         engine::Frame::Step();
-        if (!budget && !script) {
+        if (!budget && !script && !battle) {
             next += step;
             std::this_thread::sleep_until(next);
         }
@@ -80,7 +82,8 @@ void RunLoop(const AppOptions& options, ScriptRunner* script) {
 
 // The window's loop: events, then one frame, which draws itself at its end. Without --step the frame
 // time is measured (capped at 0.1 s); the loop keeps to at most 60 frames a second either way.
-void RunWindowLoop(const AppOptions& options, engine::view::Window& window, ScriptRunner* script) {
+void RunWindowLoop(const AppOptions& options, engine::view::Window& window, ScriptRunner* script,
+                   ChapterRun* battle) {
     if (options.stepGiven)
         engine::Frame::UseFixedStep(options.step);
     else
@@ -100,6 +103,7 @@ void RunWindowLoop(const AppOptions& options, engine::view::Window& window, Scri
             engine::Time::unscaledTimeAsDouble() >= *options.seconds)
             break;
         if (script && !script->Advance()) break;
+        if (battle && !battle->Advance()) break;
         engine::Frame::Step();
         next += pace;
         auto now = std::chrono::steady_clock::now();
@@ -187,15 +191,35 @@ int Run(const AppOptions& options) {
         // The player token too, so one seed stores one document.
         engine::SeedGuidSource(*options.seed);
     }
-    StarholdBoot::settings.TutorialSkip = options.tutorialSkip;
+    // A battle run plays past every tutorial and records none.
+    StarholdBoot::settings.TutorialSkip = options.tutorialSkip || options.IsBattleRun();
+
+    std::optional<ChapterRun> battle;
+    if (options.IsBattleRun()) {
+        // The offline ad stand-in answers every request, so a recorded battle plays the same on a
+        // machine without a network as on one with it.
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        ChapterRun::Plan plan;
+        plan.chapter = options.chapter;
+        if (options.dungeon)
+            plan.dungeon = *options.dungeon == "gold" ? DLL_Datatables::eDungeonGroupType::DGT_Gold
+                                                      : DLL_Datatables::eDungeonGroupType::DGT_Dia;
+        plan.resume = options.resume;
+        plan.quitAfterWave = options.quitAfterWave;
+        plan.trace = options.trace;
+        plan.seed = options.seed.value_or(0);
+        plan.step = options.step;
+        battle.emplace(std::move(plan));
+    }
 
     StarholdBoot::Start();
 
     ScriptRunner* driver = script ? &*script : nullptr;
+    ChapterRun* run = battle ? &*battle : nullptr;
     if (window)
-        RunWindowLoop(options, *window, driver);
+        RunWindowLoop(options, *window, driver, run);
     else
-        RunLoop(options, driver);
+        RunLoop(options, driver, run);
     if (script) script->Finish();
 
     // Before the quit events, so the picture is the frame last seen.
@@ -214,11 +238,14 @@ int Run(const AppOptions& options) {
     // The clean quit: the app's quit events, then the store is flushed.
     engine::AppEvents::SendQuit();
     bool saved = engine::Prefs::Save();
+    // The trace's last line fingerprints the document as the quit stored it.
+    if (battle) battle->Finish();
     engine::Prefs::Close();
     window.reset();
     // Routines that run for the whole process (the contents timer) end with the objects.
     engine::Engine::Reset();
     if (!saved || !pictured) return 1;
+    if (battle && battle->exitCode() != 0) return battle->exitCode();
     return script ? script->exitCode() : 0;
 }
 

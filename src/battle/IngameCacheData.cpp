@@ -1,9 +1,12 @@
 #include "battle/IngameCacheData.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/AbilityBaseInfo.h"
 #include "data/tables/TableManager.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Format.h"
 
 namespace {
 
@@ -59,4 +62,25 @@ void IngameCacheData::SetChapterInfo(int32_t cIdx, int32_t wave) {
     const int32_t* best = chapter->chapterInfo.Find(key);
     if (!best || *best < wave) chapter->chapterInfo.Set(key, wave);
     curSatageLose = false;
+}
+
+void IngameCacheData::DropSkillsWithoutRows() {
+    const TableManager* tables = TableManager::Instance();
+    std::vector<int32_t> gone;
+    for (const auto& [idx, data] : skills) {
+        bool known = data.dropAttr && data.attribute;
+        if (known && tables) {
+            const auto& drops = tables->DropSkill_DataTable.DropSkill_Attribute;
+            const auto& rows = tables->Skill_DataTable.Skill_Attribute;
+            auto same = [&](const auto& r) { return r.SkillIDX == data.skillIdx; };
+            known =
+                std::any_of(drops.begin(), drops.end(), same) && std::any_of(rows.begin(), rows.end(), same);
+        }
+        if (!known) gone.push_back(idx);
+    }
+    for (int32_t idx : gone) {
+        engine::Debug::LogWarning(engine::Format(
+            "IngameCacheData: the cached drop skill {0} has no rows in the tables; it is dropped", idx));
+        skills.Remove(idx);
+    }
 }

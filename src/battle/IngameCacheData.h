@@ -35,4 +35,7 @@ class IngameCacheData {
     void ClearCashData(const AbilityBaseInfo& abil, int32_t cIdx);
     // Records a best wave of a chapter.
     void SetChapterInfo(int32_t cIdx, int32_t wave);
+    // Removes, with a log line each, the drop skills a battle cannot take back: a record without its drop
+    // or skill row, or one whose rows the loaded tables no longer hold. Called before a resume takes them.
+    void DropSkillsWithoutRows();
 };

@@ -268,18 +268,6 @@ void IngameData::RemoveMonsterPassive(int32_t passIdx) {
     enemyGlobalPassive.RemovePassive(passIdx);
 }
 
-// ---- End ------------------------------------------------------------------------------------------------
-
-void IngameData::OnIngameEnd(bool bWin) {
-    if (ingameState == InGameState::End) return;
-    endCalls.ingameEnd.push_back(bWin);
-    isWin = bWin;
-    ingameState = InGameState::End;
-    StopAllCoroutines();
-    pickSkillRunning_ = false;
-    pendingLvUp_ = 0;
-}
-
 // ---- Small operations -------------------------------------------------------------------------------
 
 std::string IngameData::GetTargetTag(DamagePack::Owner o) {

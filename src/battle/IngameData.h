@@ -3,10 +3,11 @@
 // It knows the mode that owns the scene, where the battle stands, the chosen speed, the money earned,
 // the player's stat block with its coin levels, the tower's progression, the research bonuses, the drop
 // skills and the enemies' shared passives, and answers every battle object's stat and passive queries.
-// Its operations live in three sources:
+// Its operations live in four sources:
 //   battle/IngameData.cpp              creation, set-up, speed and auto play, money, stats and passives,
-//                                      the enemies' shared passives, the small operations, the end
+//                                      the enemies' shared passives, the small operations
 //   battle/state/IngameDataKill.cpp    the kill handler, the level-up routine and the pick skills
+//   battle/state/IngameDataEnd.cpp     the end, its rewards, the mission flush and the resume cache
 //   battle/skills/IngameDataSkill.cpp  drop skills, skill use and the charged hit skills
 #include <cstdint>
 #include <memory>
@@ -218,10 +219,9 @@ class IngameData : public engine::Component {
     void OnFinishChargeSkill(const CountDownTimer::TimerInfo& timer);
     void OnSyncChargeCount();
 
-    // ---- End and resume cache --------------------------------------------------------------------------
-    // Stand-ins until the battle's end is built: OnIngameEnd ends the battle (state, result, routines)
-    // and is recorded; the others are only recorded.
+    // ---- End and resume cache (state/IngameDataEnd.cpp) -------------------------------------------
 
+    // What each end operation was called with, in call order (read by tests).
     struct EndCalls {
         std::vector<bool> ingameEnd;
         std::vector<bool> endMainStage;
@@ -231,12 +231,20 @@ class IngameData : public engine::Component {
         int32_t updateMissionCount = 0;
     };
     EndCalls endCalls;
+    // Ends the battle once: freezes it, credits the end rewards, counts the missions, saves and
+    // uploads the document, then broadcasts OnIngameEnd. Later calls do nothing.
     void OnIngameEnd(bool bWin);
-    void EndMainStage(bool isWin) { endCalls.endMainStage.push_back(isWin); }
-    void EndDailyDungeon(bool isWin) { endCalls.endDailyDungeon.push_back(isWin); }
-    void SaveClearWaveData() { ++endCalls.saveClearWaveData; }
-    void SaveExitIngame() { ++endCalls.saveExitIngame; }
-    void UpdateMissionCount() { ++endCalls.updateMissionCount; }
+    // A main chapter's end: the resume cache cleared, best wave, clear, box, wave and gold rewards.
+    void EndMainStage(bool isWin);
+    // A daily dungeon's end: on a win one key spent and the first-clear, clear and gold rewards.
+    void EndDailyDungeon(bool isWin);
+    // After each cleared wave of a main chapter (not in the basic tutorial): the resume cache takes the
+    // first wave not cleared, copies of the coin levels and the tower, the money and the drop skills.
+    void SaveClearWaveData();
+    // Leaving by the home button: the missions counted, a main chapter's cache cleared, a save.
+    void SaveExitIngame();
+    // Flushes the mission counters into the save document's missions.
+    void UpdateMissionCount();
 
     // ---- Small operations --------------------------------------------------------------------------
 
@@ -273,6 +281,9 @@ class IngameData : public engine::Component {
     IngameData& operator=(const IngameData&) = delete;
 
   private:
+    // Credits clearRewards into the save document (gold doubled when doubleGold), re-derives the
+    // options of the equipment or costumes credited and re-sorts the equipment.
+    void CreditClearRewards(bool doubleGold);
     engine::Routine PickSkillRoutine();
     // The candidates of one offer; empty when nothing may be offered.
     CardList PickSkillCandidates() const;

@@ -1,5 +1,9 @@
 #include "battle_ui/StoryBoard.h"
 
+#include "battle/modes/IngameModeBase.h"
+#include "engine/platform/Debug.h"
+#include "engine/values/Enum.h"
+
 StoryBoard* StoryBoard::Instance() {
     if (StoryBoard* current = instance_.Get()) return current;
     return engine::GameObject::Create("StoryBoard")->AddComponent<StoryBoard>();
@@ -14,4 +18,11 @@ void StoryBoard::Awake() {
 
 void StoryBoard::OnDestroy() {
     if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void StoryBoard::StartStoryBoard(eStoryBoardType type, DLL_Datatables::eTutorialType tT) {
+    CurBoardType = type;
+    tutoType = tT;
+    CurStep = 0;
+    engine::Debug::Log("StartStoryBoard " + engine::EnumName(type) + " " + engine::EnumName(tT));
 }

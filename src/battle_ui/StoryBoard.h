@@ -5,6 +5,8 @@
 #include "data/tables/TableEnums.h"
 #include "engine/core/Engine.h"
 
+class IngameModeBase;
+
 #define eStoryBoardType_LIST(X) X(None, 0) X(Tutorial, 1)
 STARHOLD_ENUM(eStoryBoardType, eStoryBoardType_LIST)
 
@@ -17,7 +19,13 @@ class StoryBoard : public engine::Component {
     static inline DLL_Datatables::eTutorialType tutoType{};
     static inline int32_t CurStep = 0;
 
+    // The battle mode the running tutorial drives.
+    engine::Ref<IngameModeBase> ingameBases;
+
     static StoryBoard* Instance();
+    // Starts a tutorial board: the board type and tutorial are recorded as running. The steps come with
+    // the tutorial's own code.
+    void StartStoryBoard(eStoryBoardType type, DLL_Datatables::eTutorialType tT);
     // Advances the running tutorial by one step; nothing while no tutorial runs.
     void Escape() {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/TableManager.h"
 #include "framework/startup/ApplicationData.h"
 #include "framework/startup/GameStarter.h"
 
@@ -19,10 +20,7 @@ void DungeonInfo::Init() {
     if (ApplicationData::ServerID != GameStarter::ServerUriType::Live &&
         GameStarter::ForcedClearDailyDungeonIdx > 0) {
         for (auto& stage : stageInfoList) {
-            for (int32_t i = 1; i <= GameStarter::ForcedClearDailyDungeonIdx; ++i)
-                if (std::find(stage.clearChapterList.begin(), stage.clearChapterList.end(), i) ==
-                    stage.clearChapterList.end())
-                    stage.clearChapterList.push_back(i);
+            for (int32_t i = 1; i <= GameStarter::ForcedClearDailyDungeonIdx; ++i) stage.SetClearChapter(i);
         }
     }
 }
@@ -31,4 +29,43 @@ StageContext* DungeonInfo::GetStage(eDungeonGroupType type) {
     auto it = std::find_if(stageInfoList.begin(), stageInfoList.end(),
                            [&](const StageContext& s) { return s.dungeonType == type; });
     return it == stageInfoList.end() ? nullptr : &*it;
+}
+
+void DungeonInfo::EnsureInit() {
+    if (stageInfoList.empty()) Init();
+}
+
+int32_t DungeonInfo::GetSelectChapter(eDungeonGroupType dT) {
+    EnsureInit();
+    const StageContext* stage = GetStage(dT);
+    return stage ? stage->selectChapterIdx : 1;
+}
+
+bool DungeonInfo::IsClear(eDungeonGroupType dT, int32_t chapter) {
+    EnsureInit();
+    const StageContext* stage = GetStage(dT);
+    return stage && std::find(stage->clearChapterList.begin(), stage->clearChapterList.end(), chapter) !=
+                        stage->clearChapterList.end();
+}
+
+void DungeonInfo::SetChapter(eDungeonGroupType dT, int32_t chapter) {
+    EnsureInit();
+    if (chapter > GetLastChapter(dT)) return;
+    for (auto& stage : stageInfoList)
+        if (stage.dungeonType == dT) stage.SetChapter(chapter);
+}
+
+void DungeonInfo::SetClearChapter(eDungeonGroupType dT, int32_t chapter) {
+    EnsureInit();
+    for (auto& stage : stageInfoList)
+        if (stage.dungeonType == dT) stage.SetClearChapter(chapter);
+}
+
+int32_t DungeonInfo::GetLastChapter(eDungeonGroupType dT) {
+    const TableManager* tables = TableManager::Instance();
+    if (!tables) return 0;
+    int32_t last = 0;
+    for (const auto& row : tables->Dungeon_DataTable.Dungeon_Stage)
+        if (row.DungeonGroupType == dT) last = row.Stage;
+    return last;
 }

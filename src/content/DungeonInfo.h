@@ -1,5 +1,7 @@
 #pragma once
-// The daily dungeons' records, one per dungeon kind.
+// The daily dungeons' records, one per dungeon kind: the stage each plays next and the stages cleared.
+// Every query first makes the records when the list is empty.
+#include <cstdint>
 #include <vector>
 
 #include "content/StageContext.h"
@@ -13,4 +15,17 @@ class DungeonInfo {
     // A record at stage 1 for every dungeon kind that has none; test builds may force clears.
     void Init();
     StageContext* GetStage(DLL_Datatables::eDungeonGroupType type);
+    // The selected stage of the first record of dT; 1 without one.
+    int32_t GetSelectChapter(DLL_Datatables::eDungeonGroupType dT);
+    // The first record of dT lists the stage as cleared.
+    bool IsClear(DLL_Datatables::eDungeonGroupType dT, int32_t chapter);
+    // Every record of dT selects the stage, unless it lies past the dungeon's last stage.
+    void SetChapter(DLL_Datatables::eDungeonGroupType dT, int32_t chapter);
+    // Every record of dT lists the stage as cleared, once.
+    void SetClearChapter(DLL_Datatables::eDungeonGroupType dT, int32_t chapter);
+    // Stage of the last Dungeon_Stage row of dT in table order; 0 without rows or tables.
+    static int32_t GetLastChapter(DLL_Datatables::eDungeonGroupType dT);
+
+  private:
+    void EnsureInit();
 };

@@ -13,4 +13,10 @@ class StageContext {
     X(int32_t, selectChapterIdx)                                                                        \
     X(std::vector<int32_t>, clearChapterList)
     STARHOLD_SAVE_FIELDS(StageContext_SAVE_FIELDS)
+
+    void SetChapter(int32_t chapterId) {
+        selectChapterIdx = chapterId;
+    }
+    // Adds the stage unless it is listed.
+    void SetClearChapter(int32_t chapterId);
 };

@@ -59,3 +59,13 @@ bool TimeBoxInfo::IsExistEmptySlot() const {
     return std::any_of(slots.begin(), slots.end(),
                        [](const BoxSlot& s) { return s.boxType == DLL_Datatables::eItemType::IT_None; });
 }
+
+void TimeBoxInfo::AddBox(DLL_Datatables::eItemType boxType) {
+    auto empty = std::find_if(slots.begin(), slots.end(), [](const BoxSlot& s) {
+        return s.boxType == DLL_Datatables::eItemType::IT_None;
+    });
+    if (empty == slots.end()) return;
+    empty->boxType = boxType;
+    empty->state = BoxActiveState::None;
+    empty->saveDateTime = engine::DateTime::MinValue();
+}

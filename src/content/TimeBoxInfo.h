@@ -18,4 +18,7 @@ class TimeBoxInfo {
     void ChangeState(int32_t slotIdx, BoxActiveState state);
     BoxSlot* GetSlot(int32_t slotIdx);
     bool IsExistEmptySlot() const;
+    // Puts the box into the first empty slot, its state reset; dropped when no slot is empty. No
+    // broadcast, no save.
+    void AddBox(DLL_Datatables::eItemType boxType);
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "engine/platform/Debug.h"
+#include "framework/gamemanager/GameManager.h"
 
 using namespace DLL_Datatables;
 
@@ -81,6 +83,33 @@ void EquipItemInfo::AddHaveItem(eItemType iT, int32_t value) {
             slot->cnt = 0;
         }
     }
+}
+
+void EquipItemInfo::SetLvUp(const cEquipment_DataTable::cEquipItemLevelUpData& levelData) {
+    auto owned = std::find_if(haveItems.begin(), haveItems.end(),
+                              [&](const EquipItemData& d) { return d.itemType == levelData.itemType; });
+    if (owned == haveItems.end()) return;
+    owned->cnt += levelData.needCnt;
+    if (owned->cnt < 0) {
+        engine::Debug::LogError("haveItems[i].cnt < 0");
+        owned->cnt = 0;
+    }
+    const int32_t gained = levelData.lv - owned->lv;
+    if (gained > 0) {
+        GameManager* gm = GameManager::Existing();
+        if (gm && gm->enterLobby && gm->enterLobby->mission)
+            gm->enterLobby->mission->AddMissionCount(eUserActionType::UAT_EquipmentLevelUp, gained, 0, true);
+    }
+    owned->lv = levelData.lv;
+    auto slot = std::find_if(equipItemSlots.begin(), equipItemSlots.end(),
+                             [&](const EquipItemData& d) { return d.itemType == levelData.itemType; });
+    if (slot == equipItemSlots.end()) return;
+    slot->cnt += levelData.needCnt;
+    if (slot->cnt < 0) {
+        engine::Debug::LogError("equipItemSlots[i].cnt < 0");
+        slot->cnt = 0;
+    }
+    slot->lv = levelData.lv;
 }
 
 void EquipItemInfo::SyncOptionData() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/save/SaveFields.h"
+#include "data/tables/containers/cEquipment_DataTable.h"
 #include "lobby/EquipItemData.h"
 #include "lobby/EquipItemOption.h"
 
@@ -19,6 +20,9 @@ class EquipItemInfo {
     void Init();
     // Credits copies (negative takes copies away, never below 0).
     void AddHaveItem(DLL_Datatables::eItemType iT, int32_t value);
+    // Applies one level-up: the level reached, the copies spent (needCnt is negative) and the levels
+    // gained counted as a mission action; the equipped slot of the type follows.
+    void SetLvUp(const DLL_Datatables::cEquipment_DataTable::cEquipItemLevelUpData& levelData);
     // Re-derives the effect sums from the owned items and the equipped slots.
     void SyncOptionData();
     // Rarity descending, then item type descending.

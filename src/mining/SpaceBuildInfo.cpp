@@ -66,3 +66,37 @@ bool SpaceBuildInfo::IsRobotItem(eItemType item) const {
         if (row.ItemType == item) return row.ItemUseType == eItemUseType::IUT_Robot;
     return false;
 }
+
+void SpaceBuildInfo::AddRobot(eItemType rT, int32_t slotIdx) {
+    if (!robotList) return;
+    auto slot = std::find_if(robotList->begin(), robotList->end(),
+                             [&](const RobotInfo& r) { return r.slotIdx == slotIdx; });
+    if (slot == robotList->end()) return;
+    const CollectType ore = FindCollectType();
+    slot->robotType = rT;
+    slot->resourceType = ore;
+}
+
+CollectType SpaceBuildInfo::FindCollectType() const {
+    constexpr int32_t kOreRobotLimit = 3;
+    int32_t tin = 0, tungsten = 0, helium = 0;
+    if (robotList)
+        for (const RobotInfo& r : *robotList) {
+            if (r.resourceType == CollectType::Tin) ++tin;
+            if (r.resourceType == CollectType::Tungsten) ++tungsten;
+            if (r.resourceType == CollectType::Helium_3) ++helium;
+        }
+    const int32_t centerLv = commandCenter ? commandCenter->lv : 0;
+    // Candidates from the higher kind down, so a tie keeps the higher one.
+    CollectType best = CollectType::Tin;
+    int32_t fewest = tin;
+    if (centerLv >= GameConst::Tungsten_Open_Lv && tungsten < kOreRobotLimit && tungsten <= fewest) {
+        best = CollectType::Tungsten;
+        fewest = tungsten;
+    }
+    if (centerLv >= GameConst::Helium3_Open_Lv && helium < kOreRobotLimit && helium <= fewest) {
+        best = CollectType::Helium_3;
+        fewest = helium;
+    }
+    return best;
+}

@@ -34,4 +34,10 @@ class SpaceBuildInfo {
             offRewardTimeSec = DLL_Datatables::GameConst::Offline_Reward_Max_Time_Sec;
     }
     bool IsRobotItem(DLL_Datatables::eItemType item) const;
+    // The robot of that slot index becomes rT, mining the ore FindCollectType chooses; nothing when no
+    // slot has the index. No broadcast, no save.
+    void AddRobot(DLL_Datatables::eItemType rT, int32_t slotIdx);
+    // The ore for a robot about to be placed: the open ore with the fewest robots (higher kind on a tie);
+    // tungsten and helium-3 need their command-center level and take at most 3 robots each.
+    CollectType FindCollectType() const;
 };

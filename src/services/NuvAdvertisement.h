@@ -4,6 +4,7 @@
 
 #include "data/tables/TableEnums.h"
 #include "framework/gamemanager/SingletonManager.h"
+#include "services/eAD_Kind.h"
 
 class NuvAdvertisement : public SingletonManager<NuvAdvertisement> {
   public:
@@ -19,4 +20,9 @@ class NuvAdvertisement : public SingletonManager<NuvAdvertisement> {
 
     // The ad service's test display once it has started; before that a notice says it is not ready.
     void SetTestMode();
+
+    // Shows an ad of that kind for that purpose; success reaches every listener as OnSuccessShowAD(aAC),
+    // at once with the ad pass or the free-ad rule, else when the ad has been watched to its end. No
+    // network, no service or no ad loaded: a notice and nothing reported (NuvAdvertisementShow.cpp).
+    void Show(DLL_Datatables::eAD_Kind aAK, DLL_Datatables::eAdsType aAC);
 };

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -90,11 +91,26 @@ TEST_F(SdkStandInsTest, AnalyticsLinesCarryServiceEventAndParams) {
     EXPECT_EQ(j["time"], "2026-12-18T12:00:00.0000000+09:00");
 }
 
-TEST_F(SdkStandInsTest, AdsStartAtOnceAndHaveNothingToShow) {
+TEST_F(SdkStandInsTest, AdsStartAtOnceAndAnswerEachShowAfterAFewFramesAsThePolicySays) {
+    EXPECT_FALSE(sdk::Ads::IsRewardedAdReady());
     bool result = false;
     sdk::Ads::Initialize([&](bool ok) { result = ok; });
     EXPECT_TRUE(result);
     EXPECT_TRUE(sdk::Ads::IsInitialized());
+    EXPECT_TRUE(sdk::Ads::IsRewardedAdReady());
+
+    std::vector<sdk::AdAnswer> answers;
+    sdk::Ads::ShowRewarded([&](sdk::AdAnswer a) { answers.push_back(a); });
+    sdk::Ads::SetAnswer(sdk::AdAnswer::Skip);
+    sdk::Ads::ShowRewarded([&](sdk::AdAnswer a) { answers.push_back(a); });
+    Frames(sdk::Ads::kAnswerFrames - 1);
+    EXPECT_TRUE(answers.empty());
+    Frame();
+    // Each show keeps the answer the policy gave when it was asked.
+    EXPECT_EQ(answers, (std::vector<sdk::AdAnswer>{sdk::AdAnswer::Complete, sdk::AdAnswer::Skip}));
+    EXPECT_EQ(sdk::Ads::ShowCount(), 2);
+
+    sdk::Ads::SetRewardedAdReady(false);
     EXPECT_FALSE(sdk::Ads::IsRewardedAdReady());
 }
 

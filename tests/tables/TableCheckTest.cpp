@@ -13,10 +13,10 @@
 #include <functional>
 #include <future>
 
-#include "testkit/tables/TableTestUtil.h"
 #include "data/tables/TableCheck.h"
 #include "data/tables/TableManager.h"
 #include "data/tables/TableSheets.h"
+#include "testkit/tables/TableTestUtil.h"
 
 using namespace DLL_Datatables;
 using starhold::tables::CheckTables;
@@ -155,7 +155,8 @@ const Fault kFaults[] = {
          t.Monster_DataTable.Monster[1].AT_DEF = 0.3f;
          t.Monster_DataTable.Monster[1].AT_DMGReduceRate = 0.3f;
      },
-     "Monster_DataTable/Monster.tsv:3: column AT_DMGReduceRate: AT_DEF + AT_DMGReduceRate must stay below 0.6"},
+     "Monster_DataTable/Monster.tsv:3: column AT_DMGReduceRate: AT_DEF + AT_DMGReduceRate must stay below "
+     "0.6"},
     {"ChapterWithoutBossInItsWaves",
      [](TableManager& t) {
          auto& c = t.MainStage_DataTable.Chapter_Attribute.emplace_back();
@@ -194,6 +195,20 @@ const Fault kFaults[] = {
      },
      "PickSkill_DataTable/PickSkill_Combine.tsv:2: column CombinePickSkill_IDX: 19 names no "
      "PickSkill_Attribute row"},
+    {"OfferedSkillWithLevelsItsCardsCannotShow",
+     [](TableManager& t) {
+         t.PickSkill_DataTable.PickSkill_Group.emplace_back().PickSkillIDX = 20;
+         for (int32_t lv = 1; lv <= 3; ++lv) {
+             auto& row = t.PickSkill_DataTable.PickSkill_Lv.emplace_back();
+             row.PickSkillIDX = 20;
+             row.SkillLv = lv;
+             row.SkillIDX = 200 + lv;
+             t.Skill_DataTable.Skill_Attribute.emplace_back().SkillIDX = 200 + lv;
+         }
+     },
+     "PickSkill_DataTable/PickSkill_Attribute.tsv:3: column PickSkillIDX: pick skill 20 has 3 levels; its "
+     "cards "
+     "show 5"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) {

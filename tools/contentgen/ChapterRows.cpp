@@ -20,6 +20,13 @@ constexpr const char* kScene[kChapters] = {"Stage00_Tutorial", "Stage01", "Stage
 constexpr int32_t kInitCoin = 20;
 constexpr int32_t kNameKeyBase = 6000;
 constexpr int kRowsPerWave = 3;
+// Reward keys of a chapter (the tutorial chapter pays none): first clear, clear box, fail box, and the
+// wave draws of normal and boss waves.
+constexpr int32_t kFirstClearBase = 10000;
+constexpr int32_t kClearBoxBase = 20000;
+constexpr int32_t kFailBoxBase = 20100;
+constexpr int32_t kWaveRewardBase = 20200;
+constexpr int32_t kBossWaveRewardBase = 20300;
 
 // Spawn-point groups: the scene group numbers each may draw. The tutorial's scene has group 0 only.
 struct PointGroup {
@@ -64,6 +71,11 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables) {
         a.InitCoin = kInitCoin;
         a.MonsterDisplayGroup = 700 + c;
         a.PickSkillGroupIDX = kPickGroup[c];
+        if (c > 0) {
+            a.FirstClearRewardIDX = kFirstClearBase + c;
+            a.ClearReward = kClearBoxBase + c;
+            a.ClearFailReward = kFailBoxBase + c;
+        }
         stage.Chapter_Attribute.push_back(a);
 
         // The planet shows the chapter's first three kinds and its boss.
@@ -86,6 +98,7 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables) {
             row.ATKRate = 1.0f + 0.05f * static_cast<float>(w - 1);
             row.HPRate = 1.0f + 0.07f * static_cast<float>(w - 1);
             row.DEFRate = row.ExpRate = row.CoinRate = row.GoldRate = row.MoveRate = 1.0f;
+            if (c > 0) row.ClearReward = (boss ? kBossWaveRewardBase : kWaveRewardBase) + c;
             stage.Chapter_Wave.push_back(row);
 
             // 8 + 2w monsters over three rows of 2-4 rotations, 2-3 s apart.
@@ -119,8 +132,10 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables) {
             }
         }
     }
-    return {"Chapter_Attribute", "Chapter_Wave", "Chapter_MonsterDisplay", "Pattern_Group",
-            "SpawnPoint_Group"};
+    std::vector<std::string_view> sheets = {"Chapter_Attribute", "Chapter_Wave", "Chapter_MonsterDisplay",
+                                            "Pattern_Group", "SpawnPoint_Group"};
+    for (std::string_view sheet : AppendDungeonRows(tables)) sheets.push_back(sheet);
+    return sheets;
 }
 
 }  // namespace contentgen

@@ -27,7 +27,12 @@ std::vector<std::string_view> FillPickSkillRows(TableManager& tables);
 std::vector<std::string_view> AppendDropSkillRows(TableManager& tables);
 // Monsters: the chapters' kinds and bosses, the dungeon kinds, and the chapters' monster groups.
 std::vector<std::string_view> FillMonsterRows(TableManager& tables);
-// Chapters 0 to 5: attributes, waves, planet displays, pattern rows and spawn-point groups.
+// Chapters 0 to 5: attributes with their reward keys, waves with their wave reward keys, planet displays,
+// pattern rows and spawn-point groups.
+// With the daily dungeons' stages and waves, their pattern rows appended.
 std::vector<std::string_view> FillChapterRows(TableManager& tables);
+// The daily dungeons: attributes, stages, waves, and their pattern rows appended to Pattern_Group.
+// Returns the dungeon sheets it owns.
+std::vector<std::string_view> AppendDungeonRows(TableManager& tables);
 
 }  // namespace contentgen

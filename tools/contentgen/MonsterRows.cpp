@@ -20,6 +20,9 @@ constexpr int kChapters = 6;
 constexpr double kChapterHpStep = 1.5;
 // A boss has this many times the chapter's melee HP.
 constexpr float kBossHpFactor = 40.0f;
+// The kinds' HP below are for a seasoned player; a new one (attack 10, one shot a second) must clear the
+// first chapters at the starting levels, so the main chapters' monsters carry this share of it.
+constexpr double kChapterHpShare = 0.25;
 
 // A kind before its chapter's scaling.
 struct Kind {
@@ -163,7 +166,7 @@ std::vector<std::string_view> FillMonsterRows(TableManager& tables) {
     t.Monster.clear();
     t.MonsterGroup.clear();
     for (int c = 0; c < kChapters; ++c) {
-        const double hpScale = std::pow(kChapterHpStep, c);
+        const double hpScale = kChapterHpShare * std::pow(kChapterHpStep, c);
         // Chapter 0 (the tutorial) has no revival fodder.
         std::vector<Kind> kinds = {kMelee, kRunner, kRanged, kSpecials[c]};
         if (c > 0) kinds.push_back(kFodder);
@@ -182,14 +185,32 @@ std::vector<std::string_view> FillMonsterRows(TableManager& tables) {
             t.MonsterGroup.push_back(Group(groupBase + 10, 1000 + 100 * c + 2));
         }
     }
-    // Gold dungeon kinds 2001-2005 and diamond dungeon kinds 2051-2052; their groups come with the dungeons.
+    // Gold dungeon kinds 2001-2005 and its boss 2009; diamond dungeon kinds 2051-2052.
     for (int n = 0; n < 5; ++n)
         t.Monster.push_back(
             MakeRow(2001 + n, n % 2 ? kRunner : kMelee, Round6(200.0 * std::pow(1.4, n)), 90 + n));
+    Kind goldBoss = kMelee;
+    goldBoss.type = eMonsterType::MT_Boss_ForcedAttack;
+    goldBoss.scale = 2.0f;
+    goldBoss.moveSpd = 0.8f;
+    // Its lightning strikes every 6 s.
+    goldBoss.v1 = 6.0f;
+    // The boss wears the strongest kind's look.
+    t.Monster.push_back(MakeRow(2009, goldBoss, Round6(200.0 * kBossHpFactor), 94));
     Kind runner = kRunner;
     runner.type = eMonsterType::MT_DiaDungeon;
     t.Monster.push_back(MakeRow(2051, runner, 5000, 95));
     t.Monster.push_back(MakeRow(2052, kMelee, 300, 96));
+    // The dungeons' groups: 58100+g for gold, 58200+g for diamond.
+    for (const auto& [group, monster] : std::initializer_list<std::pair<int32_t, int32_t>>{{58101, 2001},
+                                                                                           {58101, 2002},
+                                                                                           {58102, 2003},
+                                                                                           {58102, 2004},
+                                                                                           {58103, 2005},
+                                                                                           {58109, 2009},
+                                                                                           {58201, 2051},
+                                                                                           {58202, 2052}})
+        t.MonsterGroup.push_back(Group(group, monster));
     return {"Monster", "MonsterGroup"};
 }
 

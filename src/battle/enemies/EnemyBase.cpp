@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/values/Format.h"
+#include "forces/character/AnimationData.h"
 #include "forces/skills/SkillAreaDamage.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
@@ -99,9 +100,10 @@ void EnemyBase::RemapRefs(const engine::CloneMap& map) {
     oPR = map.Remap(oPR);
     col = map.Remap(col);
     for (auto& r : rendererMaterials) r = map.Remap(r);
+    for (auto& a : aniDatas) a = map.Remap(a);
 }
 
-void EnemyBase::Init(engine::Ref<engine::Component> t, Vector3 tPos, const StatusBase& s,
+void EnemyBase::Init(engine::Ref<TowerBase> t, Vector3 tPos, const StatusBase& s,
                      const DLL_Datatables::cMonster& m, eMonsterType forcedType) {
     ++armSerial;
     if (!oPR) oPR = GetComponent<ObjectPoolReturn>();
@@ -112,7 +114,13 @@ void EnemyBase::Init(engine::Ref<engine::Component> t, Vector3 tPos, const Statu
     status = StatusBase(s);
     timer = CountDownTimer();
     curHP = maxHP = static_cast<int64_t>(status.GetValue(eAbilityType::AT_HP));
+    if (aniDatas.empty())
+        for (AnimationData* a : GetComponentsInChildren<AnimationData>(true)) aniDatas.emplace_back(a);
+    for (const auto& a : aniDatas)
+        if (a) a->transform()->SetLocalScale(transform()->localScale());
     if (rendererMaterials.empty()) CollectMaterials();
+    for (const auto& a : aniDatas)
+        if (a) a->SetBulletStarter(BulletStarter.Get());
     ResetEnemy();
     SetTarget(tPos);
     if (monsterType == eMonsterType::MT_DiaDungeon)
@@ -177,8 +185,12 @@ void EnemyBase::SetLobbyChangeOutLine(float outVal) {
 
 // The game manager's shadow shader comes with the look code; until then the kept copy's shader stays.
 void EnemyBase::SetOriginalShader() {
+    GameManager* gm = GameManager::Existing();
     for (size_t i = 0; i < rendererMaterials.size() && i < originalMaterials.size(); ++i) {
-        if (engine::Renderer* r = rendererMaterials[i].Get()) *r->material() = originalMaterials[i];
+        engine::Renderer* r = rendererMaterials[i].Get();
+        if (!r) continue;
+        *r->material() = originalMaterials[i];
+        if (gm) r->material()->shaderName = gm->originalShadowShader;
     }
 }
 
@@ -355,7 +367,8 @@ void EnemyBase::Die(const DamagePack& dmg, int64_t d) {
             if (engine::AnimationState* s = anim->GetState(ConvertAtkAniName(AnimationType::Die)))
                 s->speed = 2.0f;
         }
-        if (ObjectPoolManager* pools = ObjectPoolManager::Existing()) pools->ForcedReturnAllObj("Effect_Robot_Rolling");
+        if (ObjectPoolManager* pools = ObjectPoolManager::Existing())
+            pools->ForcedReturnAllObj("Effect_Robot_Rolling");
         if (GameManager* gm = GameManager::Existing())
             gm->MakeObject("Effect_Dia_Boss_death", hitTrans ? hitTrans.Get() : transform(),
                            engine::Space::Self, 4.0f);

@@ -22,7 +22,9 @@
 #include "framework/helpers/CountDownTimer.h"
 #include "framework/helpers/voidDelegate.h"
 
+class AnimationData;
 class ObjectPoolReturn;
+class TowerBase;
 
 class EnemyBase : public engine::Component {
   public:
@@ -55,8 +57,9 @@ class EnemyBase : public engine::Component {
     std::vector<Material_Color> materialColor;
     float targetDistance = std::numeric_limits<float>::max();
     float colorChangeTime = 0.0f;
-    // The tower; typed by the tower code when it lands (nothing here reads more than its object).
-    engine::Ref<engine::Component> tower;
+    engine::Ref<TowerBase> tower;
+    // The attack clips' shot components, each named after its clip; found on the first Init.
+    std::vector<engine::Ref<AnimationData>> aniDatas;
     std::map<AnimationType, engine::RoutineHandle> dicAniCo;
     float diaPosX = 0.0f;
     float diaMoveSpd = 4.0f;
@@ -69,7 +72,7 @@ class EnemyBase : public engine::Component {
     EnemyBase(const EnemyBase& other) = default;
 
     // Set-up when spawned; forcedType MT_None keeps the row's kind. s is copied.
-    virtual void Init(engine::Ref<engine::Component> t, engine::Vector3 tPos, const StatusBase& s,
+    virtual void Init(engine::Ref<TowerBase> t, engine::Vector3 tPos, const StatusBase& s,
                       const DLL_Datatables::cMonster& m, DLL_Datatables::eMonsterType forcedType);
     // Clears the last use (the recorded materials stay) and starts the kind's entry.
     virtual void ResetEnemy();
@@ -170,6 +173,8 @@ class EnemyBase : public engine::Component {
     engine::Vector3 HitPoint() const;
     float RowV1() const { return monInfo ? monInfo->V1 : 0.0f; }
     void UpdateDiaDungeon(float sec);
+    // The attack's shot, fired through its shot component after the clip's lead-in.
+    engine::Routine DelayedShot(float t, engine::Ref<AnimationData> shot, DamagePack record, float cool);
     // The runner's entry after its spawn clip: one of the idle clips, then the run and the battle's start.
     void DiaIdleShow();
     // The death roll, stopped when the death clip has played.

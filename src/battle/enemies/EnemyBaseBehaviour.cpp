@@ -11,8 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
 #include "engine/values/Format.h"
+#include "forces/character/AnimationData.h"
 #include "forces/skills/SkillBase.h"
+#include "forces/tower/TowerBase.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/helpers/GameTimeWait.h"
 #include "framework/helpers/GameUtils.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 #include "framework/sound/SoundPlay.h"
@@ -220,9 +223,14 @@ void EnemyBase::SetAnimation(AnimationType aniType, bool isForced, voidDelegate 
             const float cool = 1.0f / rate;
             const float duration = state->length() / speed;
             StartWaitAfterCB(AnimationType::Battle_Idle, duration, [this] { SetBattleIdle(); });
-            // The shot at kShotShare × duration goes through the shot component, which enemy templates
-            // carry once the character's attack code exists.
-            (void)kShotShare;
+            for (const auto& a : aniDatas) {
+                if (!a || a->gameObject()->name != name) continue;
+                // The record is taken now, so a buff ending before the shot leaves does not change it.
+                StartCoroutine(
+                    DelayedShot(kShotShare * duration, a,
+                                DamagePack(DamagePack::Owner::Enemy, status, transform()->position()), cool));
+                break;
+            }
             timer.AddTimer(AnimationType::Attack, cool, nullptr);
             break;
         }
@@ -268,16 +276,15 @@ void EnemyBase::StopWaitCo(AnimationType type) {
 }
 
 engine::Routine EnemyBase::WaitAfterCB(float t, voidDelegate del) {
-    if (t > 0.0f) {
-        float sum = 0.0f;
-        while (true) {
-            co_await engine::NextFrame();
-            if (engine::Time::timeScale() <= 0.0f) continue;
-            sum += engine::Time::deltaTime();
-            if (sum > t) break;
-        }
-    }
-    if (del) del();
+    return WaitGameTimeThenCall(t, std::move(del));
+}
+
+engine::Routine EnemyBase::DelayedShot(float t, engine::Ref<AnimationData> shot, DamagePack record,
+                                       float cool) {
+    co_await engine::WaitForSeconds{t};
+    if (!shot) co_return;
+    const float range = tower ? tower->range : 0.0f;
+    shot->OnStartEvent(range, record, cool, true, {}, {targetPos});
 }
 
 void EnemyBase::UpdateColor() {

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "forces/character/AnimationData.h"
 #include "forces/skills/SkillAreaDamage.h"
 
 namespace {
@@ -30,12 +31,19 @@ struct Clip {
     float length;
     bool loop;
 };
-constexpr Clip kClips[] = {{"Battle_Idle_01", 1.0f, true}, {"Run", 0.8f, true},
-                           {"Attack_01", 1.0f, false},     {"Die", 1.0f, false},
-                           {"Down_E", 0.8f, false},        {"Spawn", 0.6f, false},
-                           {"Skill_01", 1.2f, false},      {"Idle_01", 1.0f, false},
-                           {"Idle_03", 1.0f, false},       {"Idle_04", 1.0f, false},
-                           {"Rolling_Start", 0.5f, false}, {"Rolling", 0.6f, true}};
+constexpr Clip kClips[] = {{"Battle_Idle_01", 1.0f, true},
+                           {"Run", 0.8f, true},
+                           {"Attack_01", 1.0f, false},
+                           {"Die", 1.0f, false},
+                           {"Down_E", 0.8f, false},
+                           {"Spawn", 0.6f, false},
+                           {"Skill_01", 1.2f, false},
+                           {"Idle_01", 1.0f, false},
+                           {"Idle_03", 1.0f, false},
+                           {"Idle_04", 1.0f, false},
+                           {"Rolling_Start", 0.5f, false},
+                           {"Rolling", 0.6f, true},
+                           {"Idle", 1.0f, true}};
 
 // Effects the enemies show: name, colour and size.
 struct Effect {
@@ -89,6 +97,11 @@ engine::GameObject* BuildEnemy(const std::string& name, engine::Color shade) {
     hit->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
     engine::GameObject* shot = engine::GameObject::Create("BulletStarter", root->transform());
     shot->transform()->SetLocalPosition({0.0f, 1.0f, 0.5f});
+    // The attack clip's shot component: the enemy's shot leaves through it.
+    engine::GameObject* attack = engine::GameObject::Create("Attack_01", root->transform());
+    auto* shotData = attack->AddComponent<AnimationData>();
+    shotData->eData.eName = name.rfind("Boss_", 0) == 0 ? "Monster_Bullet_Boss" : "Monster_Bullet_01";
+    shotData->SetBulletStarter(shot->transform());
     auto* col = root->AddComponent<engine::SphereCollider>();
     col->isTrigger = true;
     col->center = {0.0f, 0.5f, 0.0f};

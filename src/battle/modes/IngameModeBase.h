@@ -1,31 +1,74 @@
 #pragma once
-// The battle mode that owns a battle scene. For now only its scene references and the calls the battle
-// state makes on it, kept so they can be observed; the modes' set-up, per-frame step, closing sequence
-// and the special-skill cast come with their own code.
+// The battle mode that owns a battle scene: its cameras, tower, spawner, main character, companions and
+// battle screen. It sets the battle up from the tables and the save document, drives every battle
+// object once a frame, answers the battle's queries about the character, and runs the closing sequence
+// that ends in the result popup. The three modes (main chapter, gold and diamond dungeon) derive from
+// it. One class over three sources:
+//   battle/modes/IngameModeBase.cpp       the frame, hooks, app pause, camera, tutorial layers, queries
+//   battle/modes/IngameModeBaseInit.cpp   the common set-up and its preloads, the dungeons' forced skills
+//   battle/modes/IngameModeBaseEnd.cpp    the end hook and the closing routine in real time
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/modes/IngameCam.h"
 #include "data/save/RowRef.h"
+#include "data/tables/TableEnums.h"
 #include "data/tables/containers/cPickSkill_DataTable.h"
 #include "data/tables/containers/cSkill_DataTable.h"
 #include "engine/core/Engine.h"
 #include "framework/gamemanager/GameNotification.h"
+#include "framework/helpers/DamageFontType.h"
+#include "framework/helpers/GameUtils.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+class CameraShake;
 class CharacterBase;
 class EnemySpawnController;
 class PopupIngame;
+class SubObject;
 class TowerBase;
+class WayPointController;
 
 class IngameModeBase : public GameNotification {
   public:
-    // Scene references.
+    // Timer keys on IngameData's timer: the dungeons' time limit, then the diamond dungeon's steps.
+    static constexpr int32_t kDungeonEndIdx = GameUtils::dungeonGameEnd_Idx;
+    // The character count made at set-up: one per combine stage 0 to 5.
+    static constexpr int32_t kCombineStages = 6;
+    // The closing routine's waits, in real seconds.
+    static constexpr float kWinRocketWait = 2.0f;
+    static constexpr float kWinHideWait = 0.4f;
+    static constexpr float kWinJetWait = 0.6f;
+    static constexpr float kWinResultWait = 1.4f;
+    static constexpr float kLoseResultWait = 3.0f;
+    // Dungeon pick skills raised one level at the start.
+    static constexpr int32_t kGoldDungeonPick = 9999;
+    static constexpr int32_t kDiaDungeonPick = 9998;
+
+    // ---- Fields, in declared order (scene references are set in the scene) ----------------------
+
+    engine::Ref<engine::Camera> mainCam;
+    // Orthographic.
+    engine::Ref<engine::Camera> bgCam;
+    // The background camera's size aimed at.
+    float minOrthographicSize = 8.0f;
+    float maxOrthographicSize = 15.0f;
     engine::Ref<EnemySpawnController> spawnController;
+    engine::Ref<WayPointController> wayPontController;
+    engine::Ref<engine::Transform> mapTrans;
     engine::Ref<TowerBase> tower;
     // Where the main character stands.
     engine::Ref<engine::Transform> characterTrans;
     engine::Ref<CharacterBase> mainCharacter;
     engine::Ref<PopupIngame> popupIngame;
+    std::vector<engine::Ref<SubObject>> subObjList;
+    // From the attack range at set-up.
+    float mapScale = 15.0f;
+    engine::Ref<CameraShake> camShake;
+    DLL_Datatables::eTutorialActionType eTutoAction = DLL_Datatables::eTutorialActionType::TAT_None;
 
     // One cast asked of the mode.
     struct CastCall {
@@ -34,16 +77,101 @@ class IngameModeBase : public GameNotification {
         RowRef<DLL_Datatables::cPickSkill_Attribute> pickAttr;
         bool isAuto = false;
     };
+    // The first kMaxCastCalls casts asked; a whole chapter asks one a frame per ready special skill.
     std::vector<CastCall> castCalls;
+    static constexpr size_t kMaxCastCalls = 1024;
     // What the cast answers until the casting code exists: no cast is made unless a test says so.
     bool castResult = false;
+    // Every zoom asked of the mode, in order.
     std::vector<IngameCam> zoomCalls;
+
+    // ---- Virtual operations, in slot order ------------------------------------------------------
+
+    // Each mode's set-up, once when the mode first starts.
+    void Init() override {}
+    void OnUpdateStatus(DLL_Datatables::eAbilityType a) override;
+    void OnUpdatePickSkill(PickSkillInfo& pickSkill) override;
+    void OnUpdateEnemyDeath(engine::Ref<EnemyBase> enemy) override;
+    void OnIngameEnd(bool isWin) override;
+    void OnTransferMainCharacter() override;
+    void OnChangeIngameCostume(int32_t) override {}
+    void OnSuccessShowAD(DLL_Datatables::eAdsType callState) override;
+    // The common set-up, in its eighteen steps.
+    virtual void InitIngame(DLL_Datatables::eDungeonGroupType dT);
+    // The per-frame step of a main chapter; the dungeons have their own.
+    virtual void UpdateIngame();
+
+    // Runs the mode's per-frame step once its set-up has run.
+    void Update() override;
+    // Going to the background during play pauses the battle with the pause popup.
+    void OnApplicationPause(bool pause) override;
+
+    // ---- Camera (main chapters only) -----------------------------------------------------------
+
+    // Fits the cameras to the tower's range.
+    void SetMinimumCamView();
+    void SetMaximumCamView();
+    // The tower's camera correction for the zoom step, then the fit.
+    void OnChangeZoom(IngameCam camType);
+    void UpdateCam() {}
+
+    // ---- Tutorial layers -----------------------------------------------------------------------
+
+    void SetTutoType(DLL_Datatables::eTutorialActionType type);
+    // The character and the tower's layer part take the named layer.
+    void SetMainCharacterChangeLayer(const std::string& layerName);
+    // The object and every descendant, inactive ones included.
+    static void ChangeLayer(engine::Transform* t, int layer);
+
+    // ---- Queries and forwards ------------------------------------------------------------------
+
+    // Where the main character stands; zero without a main character.
+    engine::Vector3 GetMainCharacterPos() const;
+    // The main character's bullet start point; zero when there is none.
+    engine::Vector3 GetMainCharacterBulletStarterPos() const;
+    // IT_None without a main character.
+    DLL_Datatables::eItemType GetMainCharacterCostume() const;
+    void SyncChargeCount();
+    void SetJump();
+    void SetEnemyHPGauge(DLL_Datatables::eMonsterType monType, engine::Vector3 position, int64_t cur,
+                         int64_t max, DamageFontType fT, int64_t dmg);
+    // Adds the frame's unscaled time to the battle's play time.
+    void UpdateIngamePlayTime();
+    void GetCoinCnt() {}
+
+    // ---- Skills --------------------------------------------------------------------------------
 
     // Casts a special skill; true when the cast was made.
     virtual bool OnUseSkill(RowRef<DLL_Datatables::cSkill_Attribute> attr,
                             RowRef<DLL_Datatables::cSkill_Special> special,
                             RowRef<DLL_Datatables::cPickSkill_Attribute> pickAttr, bool isAuto);
-    void OnChangeZoom(IngameCam camType) { zoomCalls.push_back(camType); }
-    // Where the main character stands; zero without a main character.
-    engine::Vector3 GetMainCharacterPos() const;
+    // The pools of a special skill's effects; the casting code brings them.
+    void PreLoadSkillEffect(DLL_Datatables::eSpecialSkillType eSST, int32_t effectIdx);
+    // Two of the passive effect's template, when it has one.
+    void PreLoadSkillEffect(DLL_Datatables::eEffectType eET, int32_t effectIdx);
+
+    // The set-up has run and the frame steps.
+    bool IsInitIngame() const { return isInitIngame_; }
+
+  protected:
+    // The dungeons' start: the weapon's first combine result and the dungeon's own pick skill, one level
+    // each; true.
+    bool AddForcedPickSkill();
+    // The frame's shared tail for the dungeons: shared passive timer, enemies, character, companions.
+    void UpdateDungeonObjects(float dt);
+    // The closing sequence after the end, in real time.
+    engine::Routine IngameEndRoutine(bool isWin);
+    void OpenResult(bool isWin);
+    // A named pool filled at set-up.
+    static void PreLoad(const std::string& name, int count, bool isNeedPanel = false);
+
+  private:
+    void InitCharacters();
+    void PreLoadEffects(DLL_Datatables::eDungeonGroupType dT);
+    void PreLoadSkillEffects();
+    void InitSubObjects();
+    void InitCameras();
+    void InitMapScale(DLL_Datatables::eDungeonGroupType dT);
+
+    bool isInitIngame_ = false;
 };

@@ -1,5 +1,9 @@
 #include "battle/scenes/BattleScenes.h"
 
+#include "battle/modes/IngameModeTemplates.h"
+#include "battle/modes/IngameMode_Daily_Dia.h"
+#include "battle/modes/IngameMode_Daily_Gold.h"
+#include "battle/modes/IngameMode_MainDefense.h"
 #include "battle/spawn/EnemySpawnController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -8,19 +12,32 @@
 #include "forces/tower/TowerMove.h"
 #include "forces/tower/TowerNormal.h"
 #include "forces/tower/WayPointController.h"
+#include "framework/helpers/CameraShake.h"
+#include "ui/Tween.h"
 
 namespace {
+
+enum class SceneMode { MainChapter, GoldDungeon, DiaDungeon };
 
 struct SceneSpec {
     const char* name;
     // Spawn-point groups: ahead, then left and right of the tower.
     int32_t spawnGroups;
     bool movingTower;
+    SceneMode mode;
 };
 
 constexpr SceneSpec kScenes[] = {
-    {"Stage00_Tutorial", 1, false}, {"Stage01", 3, false}, {"Stage02", 3, false},
-    {"Stage03", 3, false},          {"Stage04", 3, false}, {"Stage05_Forward", 3, true},
+    {"Stage00_Tutorial", 1, false, SceneMode::MainChapter},
+    {"Stage01", 3, false, SceneMode::MainChapter},
+    {"Stage02", 3, false, SceneMode::MainChapter},
+    {"Stage03", 3, false, SceneMode::MainChapter},
+    {"Stage04", 3, false, SceneMode::MainChapter},
+    {"Stage05_Forward", 3, true, SceneMode::MainChapter},
+};
+constexpr SceneSpec kDungeonScenes[] = {
+    {"Dungeon_Gold", 3, false, SceneMode::GoldDungeon},
+    {"Dungeon_Dia", 1, false, SceneMode::DiaDungeon},
 };
 
 // Spawn points of a group stand this far from the tower, spread sideways.
@@ -50,16 +67,49 @@ engine::Vector3 GroupCentre(int32_t g) {
     }
 }
 
+// A tween that waits until the mode aims and plays it.
+template <typename T>
+T* IdleTween(engine::GameObject* go, float duration) {
+    T* tween = go->AddComponent<T>();
+    tween->duration = duration;
+    tween->SetEnabled(false);
+    return tween;
+}
+
+IngameModeBase* AddMode(engine::GameObject* stage, SceneMode mode) {
+    engine::GameObject* go = Child(stage, "IngameMode");
+    switch (mode) {
+        case SceneMode::GoldDungeon:
+            return go->AddComponent<IngameMode_Daily_Gold>();
+        case SceneMode::DiaDungeon:
+            return go->AddComponent<IngameMode_Daily_Dia>();
+        case SceneMode::MainChapter:
+        default:
+            return go->AddComponent<IngameMode_MainDefense>();
+    }
+}
+
 void BuildChapterScene(const SceneSpec& spec) {
     engine::GameObject* stage = Child(nullptr, "Stage");
-    Child(stage, "Map");
+    engine::GameObject* map = Child(stage, "Map");
 
     engine::GameObject* cam = Child(stage, "Main Camera", {0.0f, 20.0f, -10.0f});
     cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
+    auto* mainCam = cam->AddComponent<engine::Camera>();
     cam->transform()->LookAt(engine::Vector3::zero());
+    // The battle screen's bottom-panel move, then the range fit the mode aims.
+    IdleTween<engine::ui::TweenPosition>(cam, 0.3f);
+    IdleTween<engine::ui::TweenPosition>(cam, 0.5f);
+    cam->AddComponent<CameraShake>();
     engine::GameObject* uiCam = Child(stage, "SubCamera", {0.0f, 20.0f, -10.0f});
     uiCam->AddComponent<engine::Camera>()->depth = 1.0f;
+    engine::GameObject* bgCamObj = Child(stage, "BGCamera", {0.0f, 30.0f, 0.0f});
+    auto* bgCam = bgCamObj->AddComponent<engine::Camera>();
+    bgCam->orthographic = true;
+    bgCam->orthographicSize = 8.0f;
+    bgCam->depth = -1.0f;
+    bgCamObj->transform()->LookAt(engine::Vector3::zero());
+    IdleTween<engine::ui::TweenOrthoSize>(bgCamObj, 0.5f);
 
     engine::GameObject* way = Child(stage, "WayPoints");
     auto* wayCtl = way->AddComponent<WayPointController>();
@@ -67,7 +117,6 @@ void BuildChapterScene(const SceneSpec& spec) {
         for (int i = 1; i <= kWayPoints; ++i)
             Child(way, ("WayPoint_" + std::to_string(i)).c_str(),
                   {0.0f, 0.0f, kWayPointStep * static_cast<float>(i)});
-    (void)wayCtl;
 
     engine::GameObject* towerObj = Child(stage, "Tower");
     TowerBase* tower = spec.movingTower ? static_cast<TowerBase*>(towerObj->AddComponent<TowerMove>())
@@ -77,7 +126,7 @@ void BuildChapterScene(const SceneSpec& spec) {
     tower->changeLayerTrans = Child(towerObj, "Body")->transform();
 
     // The character rides the tower; its anchor moves with it.
-    Child(towerObj, "Character", {0.0f, kCharacterHeight, 0.0f});
+    engine::GameObject* character = Child(towerObj, "Character", {0.0f, kCharacterHeight, 0.0f});
 
     engine::GameObject* collector = Child(towerObj, "EXPCollider", {0.0f, 1.0f, 0.0f});
     collector->tag = "EXPCollider";
@@ -96,6 +145,21 @@ void BuildChapterScene(const SceneSpec& spec) {
             Child(group, ("Point_" + std::to_string(k)).c_str(),
                   {kSpawnSpread * static_cast<float>(k - 1), 0.0f, 0.0f});
         spawner->spawnPosList.emplace_back(group->transform());
+    }
+
+    // Last, so that every object it points at exists when it starts.
+    IngameModeBase* mode = AddMode(stage, spec.mode);
+    mode->mainCam = mainCam;
+    mode->bgCam = bgCam;
+    mode->spawnController = spawner;
+    mode->wayPontController = wayCtl;
+    mode->mapTrans = map->transform();
+    mode->tower = tower;
+    mode->characterTrans = character->transform();
+    if (auto* dia = dynamic_cast<IngameMode_Daily_Dia*>(mode)) {
+        dia->diaObj = Child(stage, "Diamond", {0.0f, 0.0f, kSpawnDistance});
+        dia->diaBrokenEff = Child(stage, "DiamondBroken", {0.0f, 0.0f, kSpawnDistance});
+        dia->diaBrokenEff->SetActive(false);
     }
 }
 
@@ -136,9 +200,27 @@ int32_t ChapterSceneSpawnGroupCount(const std::string& sceneName) {
     return 0;
 }
 
+const std::vector<std::string>& DungeonSceneNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const SceneSpec& s : kDungeonScenes) out.emplace_back(s.name);
+        return out;
+    }();
+    return names;
+}
+
+int32_t DungeonSceneSpawnGroupCount(const std::string& sceneName) {
+    for (const SceneSpec& s : kDungeonScenes)
+        if (sceneName == s.name) return s.spawnGroups;
+    return 0;
+}
+
 void RegisterBattleScenes() {
     for (const SceneSpec& s : kScenes)
         engine::SceneManager::RegisterScene(s.name, [spec = s] { BuildChapterScene(spec); });
+    for (const SceneSpec& s : kDungeonScenes)
+        engine::SceneManager::RegisterScene(s.name, [spec = s] { BuildChapterScene(spec); });
+    RegisterIngameModeTemplates();
     // The flash at a new enemy's hit point.
     engine::Resources::RegisterTemplate("Effect/Summon", [] {
         engine::GameObject* go = engine::GameObject::Create("Summon");

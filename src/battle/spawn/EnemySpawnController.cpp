@@ -15,6 +15,8 @@
 #include "data/tables/queries/Pattern_DataTableQueries.h"
 #include "engine/values/Format.h"
 #include "engine/values/Random.h"
+#include "forces/bullets/EffectBase.h"
+#include "forces/character/AnimationData.h"
 #include "forces/tower/TowerBase.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
@@ -29,6 +31,8 @@ using EnemyRef = engine::Ref<EnemyBase>;
 namespace {
 // Pool sizes made at set-up, so spawning creates nothing during play.
 constexpr int kPreloadMonsters = 19;
+constexpr int kPreloadShots = 20;
+constexpr int kPreloadHitEffects = 10;
 // How long the "Summon" effect stays at a new enemy.
 constexpr float kSummonTime = 0.44f;
 // A divided child's size against its row's.
@@ -264,12 +268,36 @@ void EnemySpawnController::InitController(TowerBase* t, engine::Vector3 characte
         dicSpawn[next++] = std::move(points);
     }
     ChapterInfo = GetChapterInfo();
-    // Shot templates come with the enemies' shot component; until then only the monsters are preloaded.
+    // Every monster, its shots and their hit effects are made now, so spawning creates nothing in play.
     std::set<std::string> handled;
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    GameManager* gm = GameManager::Instance();
     for (const std::string& name : ChapterInfo.preLoadMonStrList) {
-        if (!handled.insert(name).second) continue;
+        if (handled.count(name)) continue;
         pools->PreLoad(name, false, kPreloadMonsters, LoadType::Effect);
+        ObjectPoolReturn* mon = gm->MakeObject(name, engine::Vector3(), 0.0f, nullptr, false);
+        EnemyBase* enemy = mon ? mon->GetComponent<EnemyBase>() : nullptr;
+        std::vector<engine::Ref<AnimationData>> shots;
+        if (enemy) {
+            for (AnimationData* a : enemy->GetComponentsInChildren<AnimationData>(true))
+                shots.emplace_back(a);
+        }
+        for (const auto& a : shots) {
+            if (!a) continue;
+            const std::string shotName = a->eData.eName;
+            if (shotName.empty() || !handled.insert(shotName).second) continue;
+            pools->PreLoad(shotName, false, kPreloadShots, LoadType::Effect);
+            ObjectPoolReturn* shot = gm->MakeObject(shotName, engine::Vector3(), 0.0f, nullptr, false);
+            if (!shot) continue;
+            if (EffectBase* bullet = shot->GetComponent<EffectBase>()) {
+                const std::string hit = bullet->explosionName;
+                if (!hit.empty() && handled.insert(hit).second)
+                    pools->PreLoad(hit, false, kPreloadHitEffects, LoadType::Effect);
+            }
+            shot->ForcedReturnPool();
+        }
+        if (mon) mon->ForcedReturnPool();
+        handled.insert(name);
     }
 }
 
@@ -369,8 +397,7 @@ void EnemySpawnController::StartSpawn(int32_t roIdx, const cSpawnPatternInfo& pi
         EnemyBase* enemy = MakeEnemy(mon->PrefabName, pos, mon->Scale);
         if (!enemy) continue;
         StatusBase stats(*mon, &wInfo);
-        enemy->Init(engine::Ref<engine::Component>(tower.Get()), mainCharacterPos, stats, *mon,
-                    eMonsterType::MT_None);
+        enemy->Init(tower, mainCharacterPos, stats, *mon, eMonsterType::MT_None);
         GameManager::Instance()->MakeObject("Summon", enemy->hitTrans ? enemy->hitTrans->position() : pos,
                                             kSummonTime);
         EnemyRef ref(enemy);
@@ -554,8 +581,7 @@ void EnemySpawnController::OnCreateDivideEnemy(const cMonster& item, engine::Vec
     EnemyBase* child = MakeEnemy(item.PrefabName + "_01", pos, item.Scale * kChildScale);
     if (!child) return;
     StatusBase stats(item, info);
-    child->Init(engine::Ref<engine::Component>(tower.Get()), mainCharacterPos, stats, item,
-                eMonsterType::MT_Special1_Child);
+    child->Init(tower, mainCharacterPos, stats, item, eMonsterType::MT_Special1_Child);
     EnemyRef ref(child);
     enemyList.push_back(ref);
     spawnSerial_[IdentityOf(ref)] = nextSerial_++;
@@ -578,8 +604,7 @@ void EnemySpawnController::OnCreateWallEnemy(EnemyRef boss, const cMonster& item
     stats.SetStatus(DLL_Datatables::eAbilityType::AT_MonGold, 0, 0, 0.0f);
     stats.SetStatus(DLL_Datatables::eAbilityType::AT_MonCoin, 0, 0, 0.0f);
     stats.SetStatus(DLL_Datatables::eAbilityType::AT_MonEXP, 0, 0, 0.0f);
-    wall->Init(engine::Ref<engine::Component>(tower.Get()), mainCharacterPos, stats, item,
-               eMonsterType::MT_Special2);
+    wall->Init(tower, mainCharacterPos, stats, item, eMonsterType::MT_Special2);
     if (auto* w = dynamic_cast<EnemyWall*>(wall)) w->parentEnemy = boss;
     EnemyRef ref(wall);
     enemyList.push_back(ref);

@@ -1,4 +1,5 @@
 #include "data/save/EnterLobbyData.h"
+#include "data/tables/queries/Item_DataTableQueries.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,34 +11,15 @@
 #include "engine/platform/Debug.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/NumberParse.h"
-#include "framework/startup/ApplicationData.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/startup/GameStarter.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/startup/GameStarter.h"
 
 using namespace DLL_Datatables;
 
 namespace {
-
-eItemType ConvertFinanceToItem(eFinanceType fT) {
-    switch (fT) {
-        case eFinanceType::FT_Gold:
-            return eItemType::IT_Gold;
-        case eFinanceType::FT_Dia:
-            return eItemType::IT_Dia;
-        case eFinanceType::FT_Dollar:
-            return eItemType::IT_Dollar;
-        case eFinanceType::FT_Tin:
-            return eItemType::IT_Tin;
-        case eFinanceType::FT_Tungsten:
-            return eItemType::IT_Tungsten;
-        case eFinanceType::FT_Helium3:
-            return eItemType::IT_Helium3;
-        default:
-            return eItemType::IT_None;
-    }
-}
 
 bool ParseInt(std::string_view text, int32_t& out) {
     const auto v = engine::ParseInt32(text);
@@ -144,7 +126,7 @@ void EnterLobbyData::InitFinance() {
         if (e.value == eFinanceType::FT_None || financeAsset.ContainsKey(e.value)) continue;
         int64_t amount = 0;
         if (tables) {
-            const eItemType item = ConvertFinanceToItem(e.value);
+            const eItemType item = DLL_Datatables::FinanceItemType(e.value);
             const auto& rows = tables->Init_DataTable.Init_Item;
             auto it =
                 std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.ItemType == item; });

@@ -469,6 +469,40 @@ std::vector<std::string> CheckTables(const TableManager& t) {
             level(i, "SubPickSkill_Lv", recipes[i].SubPickSkill_IDX, recipes[i].SubPickSkill_Lv);
         }
 
+        // The cards and slots show five levels for an offered skill, two for 2030 and one for a combine
+        // result: other level counts would show stars that cannot be reached, or hide levels that can.
+        // Skills in no group and the dungeons' buffs are exempt; one without level rows is never raised.
+        // The top level stands for the count (levels from 1 without gaps are checked above).
+        {
+            constexpr int32_t kTwoLevelSkill = 2030;
+            std::map<int32_t, int32_t> levelCount;
+            for (const auto& r : t.PickSkill_DataTable.PickSkill_Lv)
+                levelCount[r.PickSkillIDX] = std::max(levelCount[r.PickSkillIDX], r.SkillLv);
+            std::set<int32_t> results, grouped;
+            for (const auto& r : t.PickSkill_DataTable.PickSkill_Combine)
+                results.insert(r.CombinePickSkill_IDX);
+            for (const auto& r : t.PickSkill_DataTable.PickSkill_Group) grouped.insert(r.PickSkillIDX);
+            std::set<int32_t> seen;
+            const auto& attrs = t.PickSkill_DataTable.PickSkill_Attribute;
+            for (std::size_t i = 0; i < attrs.size(); ++i) {
+                const int32_t idx = attrs[i].PickSkillIDX;
+                if (!seen.insert(idx).second || idx == 9999 || idx == 9998) continue;
+                const int32_t count = levelCount.count(idx) ? levelCount[idx] : 0;
+                if (count == 0) continue;
+                int32_t shown = 0;
+                if (results.count(idx))
+                    shown = 1;
+                else if (grouped.count(idx))
+                    shown = idx == kTwoLevelSkill ? 2 : 5;
+                else
+                    continue;
+                if (count != shown)
+                    c.Report("PickSkill_DataTable", "PickSkill_Attribute", i, "PickSkillIDX",
+                             "pick skill " + std::to_string(idx) + " has " + std::to_string(count) +
+                                 " levels; its cards show " + std::to_string(shown));
+            }
+        }
+
         // The dungeons' forced buffs are raised by the battle itself and must never be offered.
         constexpr int32_t kDungeonBuffs[] = {9999, 9998};
         const auto& members = t.PickSkill_DataTable.PickSkill_Group;

@@ -3,15 +3,41 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
+namespace {
+
+bool IsMain(const Camera* c) {
+    return c && c->enabled() && c->gameObject()->ActiveInHierarchy() && c->CompareTag("MainCamera");
+}
+
+}  // namespace
+
+// Screens ask for the main camera for every number and gauge they place, so the search over every
+// object runs once a frame; a found camera is checked again on each call and searched anew when it has
+// gone, been disabled or lost its tag.
 Camera* Camera::main() {
+    static Ref<Camera> cached;
+    static int cachedFrame = -1;
+    static const int hook = Engine::AddResetHook([] {
+        cached = Ref<Camera>();
+        cachedFrame = -1;
+    });
+    (void)hook;
+    if (cachedFrame == Time::frameCount() && IsMain(cached.Get())) return cached.Get();
+    cached = Ref<Camera>();
     for (Camera* c : FindObjectsByType<Camera>())
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+        if (IsMain(c)) {
+            cached = Ref<Camera>(c);
+            break;
+        }
+    cachedFrame = Time::frameCount();
+    return cached.Get();
 }
 
 std::vector<Camera*> Camera::allCameras() {

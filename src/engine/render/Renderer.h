@@ -3,10 +3,11 @@
 // kind, a colour, a size and an optional material.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/values/Enum.h"
 #include "engine/render/Material.h"
+#include "engine/values/Enum.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ class Renderer : public Component {
     std::string spriteName;
     int sortingOrder = 0;
     std::shared_ptr<Material> sharedMaterial;
+    // Every material slot of a mesh drawn with several materials (slot 0 is the one the view shows);
+    // empty for a single-material renderer.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
 
     // This renderer's own copy of the shared material, made on first use.
     Material* material();
@@ -43,7 +47,8 @@ class Renderer : public Component {
           size(other.size),
           spriteName(other.spriteName),
           sortingOrder(other.sortingOrder),
-          sharedMaterial(other.sharedMaterial) {}
+          sharedMaterial(other.sharedMaterial),
+          sharedMaterials(other.sharedMaterials) {}
 
   private:
     bool ownMaterial_ = false;

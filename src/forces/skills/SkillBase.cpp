@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/helpers/GameTimeWait.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 
 namespace {
@@ -51,19 +52,12 @@ void SkillBase::Start_CO_WaitTime_After_CB(float t, voidDelegate del) {
 }
 
 engine::Routine SkillBase::WaitAfterCB(float t, voidDelegate del) {
-    if (t > 0.0f) {
-        float sum = 0.0f;
-        while (true) {
-            co_await engine::NextFrame();
-            if (engine::Time::timeScale() <= 0.0f) continue;
-            sum += engine::Time::deltaTime();
-            if (sum > t) break;
-        }
-    }
-    if (del) del();
+    return WaitGameTimeThenCall(t, std::move(del));
 }
 
 void SkillBase::ReturnToPool() {
+    // A pool adds its return component after the copy's set-up when the template has none.
+    if (!oPR) oPR = GetComponent<ObjectPoolReturn>();
     if (oPR) {
         oPR->ForcedReturnPool();
     } else {

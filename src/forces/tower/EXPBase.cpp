@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/values/Random.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/helpers/GameTimeWait.h"
 #include "framework/pooling/ObjectPoolManager.h"
 
 namespace {
@@ -24,14 +25,7 @@ void EXPBase::ResetRigidBody() {
 }
 
 engine::Routine EXPBase::WaitAfterCB(float t, voidDelegate del) {
-    if (t > 0.0f) {
-        float passed = 0.0f;
-        while (passed <= t) {
-            co_await engine::NextFrame();
-            if (engine::Time::timeScale() > 0.0f) passed += engine::Time::deltaTime();
-        }
-    }
-    if (del) del();
+    return WaitGameTimeThenCall(t, std::move(del));
 }
 
 void EXPBase::Launch(engine::Vector3 force) {

@@ -9,6 +9,7 @@
 //   GameManagerServices.cpp  the operations of the neighbouring subsystems that the lifecycle calls
 //   GameManagerResources.cpp the resource catalogue, its caches and the resource helpers
 //   GameManagerPool.cpp      pooled and unpooled creation of objects from the catalogue
+//   GameManagerReward.cpp    rewards, costs and currencies, the gold boost and the save scope
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,19 +23,24 @@
 #include "data/records/Fwd.h"
 #include "data/save/Fwd.h"
 #include "data/tables/TableEnums.h"
+#include "data/tables/containers/cEquipment_DataTable.h"
+#include "data/tables/containers/cReward_DataTable.h"
 #include "data/tables/containers/cSkill_DataTable.h"
-#include "engine/values/DateTime.h"
 #include "engine/core/Engine.h"
+#include "engine/values/DateTime.h"
 #include "engine/values/Enum.h"
 #include "framework/gamemanager/GameNotification.h"
-#include "framework/pooling/ObjectPathData.h"
-#include "framework/pooling/ObjectPoolReturn.h"
-#include "framework/startup/PlayerData.h"
+#include "framework/gamemanager/RewardTakePlace.h"
 #include "framework/gamemanager/SettingOption.h"
 #include "framework/gamemanager/SingletonManager.h"
 #include "framework/helpers/voidDelegate.h"
+#include "framework/pooling/ObjectPathData.h"
+#include "framework/pooling/ObjectPoolReturn.h"
+#include "framework/startup/PlayerData.h"
+#include "mining/CollectType.h"
 
 class LoadingPrefab;
+class UpdateRewardData;
 namespace DLL_Datatables {
 struct cPickSkill_Attribute;
 }
@@ -111,7 +117,8 @@ class GameManager : public SingletonManager<GameManager> {
     void SaveDateTime(std::string_view key, const engine::DateTime& data, bool isConvert);
     // The minimum date when the key is absent or does not parse.
     engine::DateTime LoadDateTime(std::string_view key, bool isConvert) const;
-    // Writes the save document and commits the store, so no saved progress lives only in memory.
+    // Writes the save document and commits the store, so no saved progress lives only in memory; held
+    // while a save scope is open.
     void SaveEnterLobby();
     // Commits the store. The first failed commit of a run shows the player a notice (text "ui_lobby"
     // StoreFailedNoticeKey); the store logs each failure's reason and keeps the changes pending.
@@ -147,6 +154,69 @@ class GameManager : public SingletonManager<GameManager> {
     // Gold-ability levels gathered for the next debounced save.
     int32_t goldAbilityPlusLv = 0;
     engine::RoutineHandle saveEnterLobbyCo;
+
+    // ---- Save scope (GameManagerReward.cpp) -------------------------------------------------------
+
+    // While one lives, document saves are held; the outermost one runs a single save at its end when
+    // any was asked for. An operation that takes a payment and gives something opens one, so no save
+    // can store the one without the other. Broadcasts and popups are not held.
+    class SaveScope {
+      public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+
+      private:
+        engine::Ref<GameManager> owner_;
+    };
+    bool IsInSaveScope() const { return saveScopeDepth_ > 0; }
+
+    // ---- Rewards, costs and currencies (GameManagerReward.cpp) ------------------------------------
+
+    // Credits every row (costs are negative rows), broadcasts per use type, saves, and with
+    // isShowPopup opens the reward popup with the positive rows.
+    void OnSyncReward(bool isShowPopup, RewardTakePlace takePlace,
+                      const std::vector<DLL_Datatables::cRandomReward>& rows);
+    void OnSyncReward(bool isShowPopup, RewardTakePlace takePlace,
+                      const std::vector<DLL_Datatables::cRandomFixReward>& rows);
+    // Credits one item into its store; no broadcast, no save.
+    void AddRewardData(DLL_Datatables::eItemUseType iUT, DLL_Datatables::eItemType iT, float val,
+                       bool ignoreMax);
+    // Adds to the currency without floor or ceiling, saturating at the 64-bit range; FT_None nothing.
+    void AddFinanceData(DLL_Datatables::eFinanceType fT, int64_t amount);
+    static DLL_Datatables::eFinanceType ConvertItemToFinance(DLL_Datatables::eItemType iT);
+    static DLL_Datatables::eItemType ConvertFinanceToItem(DLL_Datatables::eFinanceType fT);
+    static CollectType GetItemTypeToCollectType(DLL_Datatables::eItemType iT);
+    static DLL_Datatables::eItemType GetCollectTypeToItemType(CollectType cT);
+    // Held at least v1; on a shortage with isNeedPopup the item's shortage flow starts. Never spends.
+    bool CheckEnoughCost(DLL_Datatables::eItemType type, int32_t v1, bool isNeedPopup);
+    bool CheckEnoughCost(int32_t type, int32_t v1) {
+        return CheckEnoughCost(static_cast<DLL_Datatables::eItemType>(type), v1, true);
+    }
+    // 0 for types without a store.
+    int64_t GetHaveCount(DLL_Datatables::eItemType type) const;
+    bool IsApplyGoldBoost(RewardTakePlace tP) const;
+    // AFT_Goldx2 when held, else AFT_SpecialGoldx2 when held, else AFT_None.
+    DLL_Datatables::eActiveFunctionType GetGoldBoost() const;
+    // A package with any of the listed functions is held.
+    bool IsGoldBoost(const std::vector<DLL_Datatables::eActiveFunctionType>& types) const;
+    static bool IsApplyGoldBoostPreChecker(RewardTakePlace tP);
+    // Mining gains and costs: one OnUpdateSpaceResources per row, one save; no boost, no popup.
+    void OnSyncSpaceResources(engine::Transform* parent,
+                              const std::vector<DLL_Datatables::cRandomReward>& rows);
+    // Row i's item row is items[i]; a row without one is skipped with a log line.
+    void OnSyncSpaceResources(engine::Transform* parent,
+                              const std::vector<const DLL_Datatables::cItem_Attribute*>& items,
+                              const std::vector<DLL_Datatables::cRandomReward>& rows);
+    // Spends gold for ability levels; the save is deferred by 0.4 s of unscaled time.
+    void OnUpdateGoldAbilityLv(DLL_Datatables::eAbilityType a, int32_t plusLv, int32_t needGold);
+    using EquipLevelUp = DLL_Datatables::cEquipment_DataTable::cEquipItemLevelUpData;
+    void OnUpdateEquipmentLevelUp(const std::vector<EquipLevelUp>& records);
+    void OnUpdateOptionData(const std::vector<UpdateRewardData>& list);
+    void OnUpdatetOptionData(const std::vector<DLL_Datatables::eItemUseType>& types);
+    // The deferred save's wait after a gold level-up.
+    static constexpr float kGoldAbilitySaveWait = 0.4f;
 
     // ---- Event hub -----------------------------------------------------------------------------
 
@@ -368,6 +438,8 @@ class GameManager : public SingletonManager<GameManager> {
     std::map<std::string, std::shared_ptr<engine::Texture>> GlobalTextureResource;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> GlobalSoundResource;
     std::map<UIAtlasType, std::shared_ptr<engine::Atlas>> dicAtlas;
+    // The shader a battle object's materials go back to after a look change.
+    std::string originalShadowShader = "Toon/Outline";
     std::map<int32_t, MaterialList> CharacterMaterials;
     // Loaded asset bundles by name; the shipped build loads none.
     std::vector<std::string> assetBundleList;
@@ -397,6 +469,9 @@ class GameManager : public SingletonManager<GameManager> {
     void BookIngamePlayTime();
 
     bool hasFocus = true;
+    // Open save scopes, and whether a save was asked for inside them.
+    int32_t saveScopeDepth_ = 0;
+    bool saveHeld_ = false;
 
     void InitCharacterMaterial();
     std::shared_ptr<ObjectPathData> loadedPathData;

@@ -154,6 +154,11 @@ void GameManager::InitPlayerData(const std::string& token) {
 
 void GameManager::SaveEnterLobby() {
     if (!enterLobby) return;
+    // Inside a save scope the one save runs when the outermost scope ends.
+    if (saveScopeDepth_ > 0) {
+        saveHeld_ = true;
+        return;
+    }
     SaveTime();
     OnSyncTimeData();
     SaveString(EnterLobbyKey, SaveJson::Write(*enterLobby), true);

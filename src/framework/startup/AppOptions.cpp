@@ -177,6 +177,13 @@ std::string AppUsage() {
            "                     default: assets/ beside the program, else ../share/starhold/assets\n"
            "                     beside it, else the source tree's assets/\n"
            "  --tutorial-skip    count every tutorial as done for this run, recording nothing\n"
+           "  --chapter N        once the lobby stands, play main chapter N (no stamina is spent);\n"
+           "                     every offer takes its first card, a revival is taken when an ad is\n"
+           "                     possible, and the run quits when the result opens (exit 0, win or loss)\n"
+           "  --dungeon gold|dia play that daily dungeon at its selected stage, likewise\n"
+           "  --resume           continue the stored chapter at the wave it was left at\n"
+           "  --quit-after-wave K  with a battle run: quit as at app quit right after wave K's save\n"
+           "  --trace FILE       with a battle run: write its trace there, one JSON object a line\n"
            "\n"
            "A window opens where a display is present; without one the game runs headless.\n"
            "Without --frames or --seconds a run lasts until it is interrupted or its window closed,\n"
@@ -204,18 +211,21 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         }
 
         if (name == "--help" || name == "-h" || name == "--headless" || name == "--dump" ||
-            name == "--tutorial-skip") {
+            name == "--tutorial-skip" || name == "--resume") {
             if (inlineValue) return fail(fmt::format("starhold: option {} takes no value", name));
             (name == "--headless"        ? o.headless
              : name == "--dump"          ? o.dump
              : name == "--tutorial-skip" ? o.tutorialSkip
+             : name == "--resume"        ? o.resume
                                          : o.help) = true;
             continue;
         }
 
         const bool takesValue = name == "--data-dir" || name == "--frames" || name == "--seconds" ||
                                 name == "--step" || name == "--clock" || name == "--seed" ||
-                                name == "--screenshot" || name == "--script" || name == "--assets";
+                                name == "--screenshot" || name == "--script" || name == "--assets" ||
+                                name == "--chapter" || name == "--dungeon" || name == "--quit-after-wave" ||
+                                name == "--trace";
         if (!takesValue) {
             if (arg.rfind("-", 0) == 0)
                 return fail(fmt::format("starhold: unknown option {} (see --help)", name));
@@ -265,6 +275,20 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         } else if (name == "--assets") {
             if (value.empty()) return bad("an asset folder");
             o.assets = std::filesystem::path(std::string(value));
+        } else if (name == "--chapter") {
+            auto n = engine::ParseInteger<int32_t>(value);
+            if (!n || *n < 0) return bad("a chapter number, 0 or more");
+            o.chapter = *n;
+        } else if (name == "--dungeon") {
+            if (value != "gold" && value != "dia") return bad("gold or dia");
+            o.dungeon = std::string(value);
+        } else if (name == "--quit-after-wave") {
+            auto n = engine::ParseInteger<int32_t>(value);
+            if (!n || *n < 1) return bad("a wave number, 1 or more");
+            o.quitAfterWave = *n;
+        } else if (name == "--trace") {
+            if (value.empty()) return bad("a file name");
+            o.trace = std::filesystem::path(std::string(value));
         } else if (name == "--seed") {
             auto s = engine::ParseInteger<uint32_t>(value);
             if (!s) return bad("a whole number from 0 to 4294967295");
@@ -272,6 +296,12 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         }
     }
     if (o.frames && o.seconds) return fail("starhold: options --frames and --seconds cannot be combined");
+    if ((o.chapter ? 1 : 0) + (o.dungeon ? 1 : 0) + (o.resume ? 1 : 0) > 1)
+        return fail("starhold: options --chapter, --dungeon and --resume cannot be combined");
+    if ((o.quitAfterWave || o.trace) && !o.IsBattleRun())
+        return fail("starhold: options --quit-after-wave and --trace need --chapter, --dungeon or --resume");
+    if (o.IsBattleRun() && o.script)
+        return fail("starhold: a battle run (--chapter, --dungeon, --resume) takes no --script");
     if (o.seconds && !FramesForSeconds(*o.seconds, o.step))
         return fail(
             fmt::format("starhold: option --seconds {} at a step of {} s makes too many frames to count",

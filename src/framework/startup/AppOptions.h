@@ -44,6 +44,19 @@ struct AppOptions {
     std::optional<std::filesystem::path> assets;
     // Every tutorial counts as done for this run (nothing is recorded).
     bool tutorialSkip = false;
+    // A headless battle run: main chapter N, a daily dungeon at its selected stage, or the stored
+    // chapter at its cached wave; at most one of the three.
+    std::optional<int32_t> chapter;
+    // "gold" or "dia".
+    std::optional<std::string> dungeon;
+    bool resume = false;
+    // Quit as at app quit right after wave K's save.
+    std::optional<int32_t> quitAfterWave;
+    // Where the battle run writes its trace, one JSON object a line.
+    std::optional<std::filesystem::path> trace;
+
+    // One of --chapter, --dungeon, --resume was given.
+    bool IsBattleRun() const { return chapter || dungeon || resume; }
 };
 
 struct AppOptionsResult {

@@ -3,11 +3,15 @@
 #include "battle/enemies/EnemyTemplates.h"
 #include "battle/scenes/BattleScenes.h"
 #include "battle/state/BattleStateTemplates.h"
+#include "battle_ui/hud/PopupIngame.h"
+#include "battle_ui/popups/BattlePopupTemplates.h"
 #include "engine/core/Scene.h"
-#include "framework/startup/LoadingPrefab.h"
-#include "framework/startup/LobbyStarter.h"
+#include "forces/bullets/BulletTemplates.h"
+#include "forces/character/CharacterTemplates.h"
 #include "framework/pooling/ObjectPathData.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/startup/LoadingPrefab.h"
+#include "framework/startup/LobbyStarter.h"
 #include "framework/startup/Title.h"
 #include "framework/templates/PopupTemplates.h"
 #include "lobby/PopupLobby.h"
@@ -41,7 +45,11 @@ void StarholdBoot::Register() {
     LoadingPrefab::RegisterTemplate();
     PopupLobby::RegisterTemplate();
     RegisterBattleStateTemplates();
+    RegisterBattlePopupTemplates();
+    PopupIngame::RegisterTemplate();
     RegisterEnemyTemplates();
+    RegisterBulletTemplates();
+    RegisterCharacterTemplates();
     RegisterBattleScenes();
     engine::SceneManager::RegisterScene("GameStarter", BuildGameStarterScene);
     engine::SceneManager::RegisterScene("Lobby", BuildLobbyScene);

@@ -75,16 +75,12 @@ T* MakeRoot(const std::string& name, float cameraDepth = 0.0f) {
 
 // The dimmed full-screen collider behind a popup: it takes every touch that misses the board.
 void AddDim(GameObject* root) {
-    ui::Sprite* dim = B.Sprite(root, "Dim", "popup_dim", pt::kDesignWidth, pt::kDesignHeight, 0);
-    dim->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
-    dim->gameObject()->AddComponent<ui::TouchCollider>();
+    B.PopupDim(root, pt::kDesignWidth, pt::kDesignHeight);
 }
 
+// The board takes the touches between its controls, so they never reach the dim.
 GameObject* AddBoard(GameObject* root, int w, int h) {
-    ui::Sprite* board = B.Sprite(root, "Board", "popup_board", w, h, 1);
-    // The board takes the touches between its controls, so they never reach the dim.
-    board->gameObject()->AddComponent<ui::TouchCollider>();
-    return board->gameObject();
+    return B.PopupBoard(root, w, h);
 }
 
 // ---- Message box ------------------------------------------------------------------------------------

@@ -99,3 +99,16 @@ ui::Button* TemplateBuilder::LabeledButton(GameObject* parent, const std::string
 ui::Label* TemplateBuilder::ButtonLabel(ui::Button* button) {
     return button->GetComponentInChildren<ui::Label>(true);
 }
+
+ui::Sprite* TemplateBuilder::PopupDim(GameObject* root, int w, int h) const {
+    ui::Sprite* dim = Sprite(root, "Dim", "popup_dim", w, h, 0);
+    dim->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+    dim->gameObject()->AddComponent<ui::TouchCollider>();
+    return dim;
+}
+
+GameObject* TemplateBuilder::PopupBoard(GameObject* root, int w, int h, const std::string& sprite) const {
+    ui::Sprite* board = Sprite(root, "Board", sprite, w, h, 1);
+    board->gameObject()->AddComponent<ui::TouchCollider>();
+    return board->gameObject();
+}

@@ -55,6 +55,13 @@ class TemplateBuilder {
     // The label of a button made by LabeledButton: the first on its object or below (null when none).
     static engine::ui::Label* ButtonLabel(engine::ui::Button* button);
 
+    // The dimmed full-screen collider behind a popup's board ("Dim", depth 0): it takes every touch
+    // that misses the board, so nothing below the popup is tapped.
+    engine::ui::Sprite* PopupDim(engine::GameObject* root, int w = 1080, int h = 1920) const;
+    // A popup's board ("Board", depth 1), taking the touches between its controls.
+    engine::GameObject* PopupBoard(engine::GameObject* root, int w, int h,
+                                   const std::string& sprite = "popup_board") const;
+
   private:
     std::optional<int> layer_;
     std::string atlas_;

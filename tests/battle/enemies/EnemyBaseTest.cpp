@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
+#include "forces/bullets/EffectBase.h"
 #include "framework/helpers/GameUtils.h"
+#include "framework/pooling/ObjectPathData.h"
+#include "framework/pooling/ObjectPoolManager.h"
+#include "framework/pooling/ObjectPoolReturn.h"
 #include "testkit/Harness.h"
 #include "testkit/battle/EnemyTestKit.h"
 
@@ -192,6 +197,44 @@ TEST_F(EnemyBaseTest, AttackSpeedHalfAttacksEveryTwoSecondsAtClipSpeedHalf) {
     EXPECT_NEAR(starts[1] - starts[0], 120, 1);
     EXPECT_NEAR(starts[2] - starts[1], 120, 1);
     EXPECT_FLOAT_EQ(en.anim->GetState("Attack_01")->speed, 0.5f);
+}
+
+// The shot leaves 40 % into the slowed clip, from the muzzle, carrying the enemy's attack.
+TEST_F(EnemyBaseTest, TheShotLeavesThroughTheShotComponentFortyPercentIntoTheClip) {
+    engine::Resources::RegisterTemplate("Test/Shot", [] {
+        engine::GameObject* go = engine::GameObject::Create("Test_Shot");
+        go->AddComponent<ObjectPoolReturn>();
+        go->AddComponent<EffectBase>();
+        return go;
+    });
+    ObjectPathData paths;
+    paths.ObjectPathList = {{"Test_Shot", "Test/Shot"}};
+    engine::Resources::Register(ObjectPathData::kResourcePath, paths);
+
+    cMonster row = Row(eMonsterType::MT_Normal);
+    row.AT_ATKSpd = 0.5f;
+    row.AT_ATKRange = 20.0f;
+    row.AT_ATK = 42.0f;
+    Enemy en = Make(row, {}, {0.0f, 0.0f, 10.0f}, 1.0f, "Test_Shot");
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    int start = -1;
+    int shotFrame = -1;
+    for (int i = 0; i < 3 * 60 && shotFrame < 0; ++i) {
+        Frame();
+        en.e->UpdateTic(engine::Time::deltaTime());
+        if (start < 0 && AttackStarted(en.e)) start = i;
+        if (pools->GetOutObjectCount("Test_Shot") > 0) shotFrame = i;
+    }
+    ASSERT_GE(start, 0);
+    ASSERT_GE(shotFrame, 0);
+    // 0.4 of the 1 s clip played at speed 0.5.
+    EXPECT_NEAR(shotFrame - start, 48, 1);
+    const EffectBase* shot = nullptr;
+    for (EffectBase* b : engine::FindObjectsByType<EffectBase>())
+        if (b->gameObject()->ActiveInHierarchy()) shot = b;
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->dmgPack.owner, DamagePack::Owner::Enemy);
+    EXPECT_EQ(shot->dmgPack.Damage, 42);
 }
 
 TEST_F(EnemyBaseTest, NoAttackStartsWithoutAPositiveAttackRate) {

@@ -9,6 +9,7 @@
 
 #include "battle/enemies/EnemyBase.h"
 #include "battle/enemies/EnemyTemplates.h"
+#include "battle/modes/IngameModeBase.h"
 #include "battle/spawn/EnemySpawnController.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
@@ -77,6 +78,12 @@ class BattleSceneRun : public GameManagerFixture {
         for (int i = 0; i < 20 && !op->isDone(); ++i) engine::Frame::Step();
         ASSERT_TRUE(op->isDone());
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene);
+    }
+
+    // The scene's own mode has set the battle up; this test drives the spawner alone.
+    static void DropMode() {
+        if (auto* mode = engine::FindFirstObjectByType<IngameModeBase>())
+            engine::DestroyImmediate(mode->gameObject());
     }
 
     static void Resume(int32_t chapter, int32_t wave) {
@@ -176,9 +183,11 @@ TEST_F(BattleSceneRun, ChapterOnePlaysTwoWavesTheSameWayTwice) {
     RegisterEnemies();
     Resume(1, 1);
     Load("Stage01");
+    DropMode();
     const PlayRecord first = PlayChapterOneTwoWaves();
     Resume(1, 1);
     Load("Stage01");
+    DropMode();
     const PlayRecord second = PlayChapterOneTwoWaves();
 
     ASSERT_GT(first.planned, 0u);

@@ -270,7 +270,8 @@ TEST_F(OnUseSkillTest, AChargeRefillStartsOnceAndItsEndAddsAChargeAndRefreshesTh
     EXPECT_EQ(battle.equipSkills.chargeTimer.timers.size(), 1u) << "a running refill is not restarted";
     Tick(3.0f);
     EXPECT_EQ(shield.chargeCnt, 1);
-    EXPECT_EQ(scene.hud->syncChargeCountCalls, 1);
+    EXPECT_TRUE(scene.hud->shieldObj->activeSelf()) << "the screen shows the new charge";
+    EXPECT_EQ(scene.hud->shieldCnt->text(), NuvLocalization::Format("ui_lobby", 5, 1));
     EXPECT_FALSE(battle.equipSkills.chargeTimer.ExistIndex(1060));
     EXPECT_EQ(battle.equipSkills.GetMpTimeScale(), 1.0f);
 }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/IngameData.h"
 #include "battle/enemies/EnemyWall.h"
 #include "battle/enemies/Enemy_Melee.h"
-#include "battle/IngameData.h"
 #include "content/DungeonInfo.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
@@ -16,6 +16,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/values/Random.h"
+#include "forces/bullets/EffectBase.h"
+#include "forces/character/AnimationData.h"
 #include "forces/tower/TowerNormal.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/pooling/ObjectPathData.h"
@@ -317,10 +319,36 @@ TEST_F(EnemySpawnControllerTest, BrokenRowsAreSkippedWithTheirLogLine) {
     EXPECT_TRUE(logs.Contains("duplicate wave 1 of chapter 1"));
 }
 
+TEST_F(EnemySpawnControllerTest, SetUpPreloadsEachMonsterItsShotsAndTheShotsHitEffects) {
+    engine::Resources::RegisterTemplate("Test/Monster", [] {
+        engine::GameObject* go = BuildEnemy<Enemy_Melee>("Test_Monster");
+        auto* shot = engine::GameObject::Create("Attack_01", go->transform())->AddComponent<AnimationData>();
+        shot->eData.eName = "Test_Shot";
+        return go;
+    });
+    engine::Resources::RegisterTemplate("Test/Shot", [] {
+        engine::GameObject* go = engine::GameObject::Create("Test_Shot");
+        go->AddComponent<EffectBase>()->explosionName = "Test_Hit";
+        return go;
+    });
+    engine::Resources::RegisterTemplate("Test/Hit", [] { return engine::GameObject::Create("Test_Hit"); });
+    ObjectPathData paths;
+    paths.ObjectPathList = {
+        {"Test_Monster", "Test/Monster"}, {"Test_Shot", "Test/Shot"}, {"Test_Hit", "Test/Hit"}};
+    engine::Resources::Register(ObjectPathData::kResourcePath, paths);
+    Pattern(40101, 1.0f, 1, 1, 0.0f);
+    Build();
+    GameManager* gm = GameManager::Instance();
+    EXPECT_EQ(gm->GetObjectCount("Test_Monster"), 19);
+    EXPECT_EQ(gm->GetObjectCount("Test_Shot"), 20);
+    EXPECT_EQ(gm->GetObjectCount("Test_Hit"), 10);
+}
+
 // Two gold stages and a diamond stage, with the gold waves split by a diamond row and one gold wave
 // listed twice.
 TEST_F(EnemySpawnControllerTest, DungeonPlanTakesItsStageAndOnlyItsOwnWavesAndPaysNothingPerKill) {
-    auto stage = [this](eDungeonGroupType type, int32_t n, float atk, float hp, int32_t first, int32_t clear) {
+    auto stage = [this](eDungeonGroupType type, int32_t n, float atk, float hp, int32_t first,
+                        int32_t clear) {
         cDungeon_Stage s;
         s.DungeonGroupType = type;
         s.Stage = n;

@@ -338,12 +338,12 @@ TEST_F(IngameDataTest, ForwardsReachTheModesObjectsAndTheTutorialSlotIsAppended)
     EXPECT_EQ(battle.GetPickSkillGroupIdx(), 1);
     EXPECT_EQ(battle.GetTowerRange(), 10.0f);
     battle.StartJump();
-    EXPECT_EQ(scene.character->jumpCalls, 1);
+    EXPECT_EQ(battle.jState, IngameData::JumpState::Jump);
     battle.OnChangeZoom(IngameCam::Mode_3);
     EXPECT_EQ(scene.mode->zoomCalls, (std::vector<IngameCam>{IngameCam::Mode_3}));
     battle.SetEnemyHPGauge(eMonsterType::MT_Boss, {1, 2, 3}, 40, 100, DamageFontType::Critical, 12);
-    ASSERT_EQ(scene.hud->enemyHPGaugeCalls.size(), 1u);
-    EXPECT_EQ(scene.hud->enemyHPGaugeCalls[0].max, 100);
+    EXPECT_FLOAT_EQ(scene.hud->bossHPBar.gauge->fillAmount(), 0.4f) << "the boss bar shows the hit";
+    EXPECT_EQ(scene.hud->bossHPBar.explain->text(), NuvLocalization::Format("ui_lobby", 7, 40, 100));
     battle.AddTutoSlot(3, eItemType::IT_None, eRarityType::RT_2);
     ASSERT_TRUE(battle.presetList.has_value());
     EXPECT_EQ(battle.presetList->back().slotIdx, 3);

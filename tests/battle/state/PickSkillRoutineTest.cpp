@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/pickskill/IngamePickSkillList.h"
 #include "battle_ui/pickskill/PopupPickSkill.h"
 #include "forces/character/CharacterAsset.h"
 #include "framework/gamemanager/GameNotification.h"
@@ -57,10 +58,13 @@ class PickSkillRoutineTest : public BattleStateFixture {
     bool WaitForOffer() {
         return H().RunUntil([] { return OfferOpen(); }, 30);
     }
-    // Taps the first card and runs frames until the routine has moved on.
+    // Taps the first card once the offer's input lock has passed and runs frames until the offer has
+    // closed and the routine has moved on.
     void TakeFirstCard() {
-        const auto tap = Driver::Tap("PopupPickSkill/Card[0]");
+        Seconds(0.7);
+        const auto tap = Driver::Tap("PopupPickSkill/Board/grid/Card[0]/btn");
         ASSERT_TRUE(tap.ok()) << tap.message;
+        ASSERT_TRUE(H().RunUntil([] { return !OfferOpen(); }, 120));
         Frames(2);
     }
 
@@ -76,7 +80,7 @@ TEST_F(PickSkillRoutineTest, TwoLevelsFromOneKillOpenTwoOffersInARowEachFreezing
     ASSERT_TRUE(OfferOpen());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(battle.isPickSkill);
-    EXPECT_TRUE(Driver::IsVisible("PopupPickSkill/Card[2]"));
+    EXPECT_TRUE(Driver::IsVisible("PopupPickSkill/Board/grid/Card[2]/btn"));
     TakeFirstCard();
 
     ASSERT_TRUE(WaitForOffer()) << "the second level gets its own offer";
@@ -214,8 +218,11 @@ TEST_F(PickSkillRoutineTest, TheTutorialChapterOffersItsOwnPool) {
     battle.OnUpdateEnemyDeathItem(Enemy(), 10.0f, 0.0f, 0.0f);
     auto* offer = PopupManager::Instance()->Get<PopupPickSkill>(ePopupType::PickSkill);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->cardSkills, (std::vector<int32_t>{10, 2010}));
-    EXPECT_FALSE(Driver::IsVisible("PopupPickSkill/Card[2]"));
+    std::vector<int32_t> shown;
+    for (const auto& card : offer->pickSkills)
+        if (card && card->IsFilled()) shown.push_back(card->pickSkillIdx);
+    EXPECT_EQ(shown, (std::vector<int32_t>{10, 2010}));
+    EXPECT_FALSE(Driver::IsVisible("PopupPickSkill/Board/grid/Card[2]/btn"));
 }
 
 // ---- The tower's progression and the first pick skill ------------------------------------------------

@@ -113,3 +113,25 @@ TEST_F(CharacterAssetTest, InitDerivesOnlyUntilSignOutClearsTheLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterAssetTest, AWeaponWithoutAMappingRowIsAGatlingLoggedOncePerItem) {
+    Equip({Slot(eEquipmentGroupType::EGT_Weapon, eItemType::IT_Weapon_11, eRarityType::RT_2)});
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) CharacterAsset::OnChangeData();
+    EXPECT_EQ(CharacterAsset::weaponType, eCharacterAttackType::CAT_Gatling);
+    auto unmapped = [&] {
+        int n = 0;
+        for (const auto& e : log.Entries())
+            n += e.text.find("no costume mapping for IT_Weapon_11") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(unmapped(), 1);
+    // Signing out forgets what was reported.
+    CharacterAsset::InitAsset();
+    CharacterAsset::OnChangeData();
+    EXPECT_EQ(unmapped(), 2);
+}
+
+}  // namespace

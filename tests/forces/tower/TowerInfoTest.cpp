@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/IngameData.h"
+#include "data/localization/NuvLocalization.h"
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameNotification.h"
 #include "testkit/battle/BattleScene.h"
@@ -271,7 +272,9 @@ TEST_F(TowerInfoTest, CheckHitSkillSpendsFromTheFirstShieldWithChargesInMapOrder
     EXPECT_EQ(tower.GetHitSkillChargeCount(), 0);
     EXPECT_EQ(tower.CheckHitSkill(), -1);
     EXPECT_TRUE(battle->equipSkills.activePassives.empty());
-    EXPECT_EQ(scene.hud->syncChargeCountCalls, 0);
+    EXPECT_FALSE(scene.hud->shieldObj->activeSelf()) << "the screen's shield waits for a charge change";
+    // The screen reads the battle's tower: let it hold these records (their data is shared).
+    battle->towerInfo.CopyTo(tower);
 
     second.chargeCnt = 2;
     EXPECT_EQ(tower.GetHitSkillChargeCount(), 2);
@@ -281,7 +284,10 @@ TEST_F(TowerInfoTest, CheckHitSkillSpendsFromTheFirstShieldWithChargesInMapOrder
     EXPECT_EQ(battle->GetPassiveValue(eEffectType::ET_Invincibility), 1.0f);
     EXPECT_TRUE(battle->equipSkills.durationTimer.ExistIndex(shieldSkill));
     EXPECT_FALSE(battle->equipSkills.cooltimer.ExistIndex(shieldSkill)) << "a hit skill has no cool-down";
-    EXPECT_EQ(scene.hud->syncChargeCountCalls, 1);
+    EXPECT_TRUE(scene.hud->shieldObj->activeSelf());
+    EXPECT_EQ(scene.hud->shieldCnt->text(),
+              NuvLocalization::Format("ui_lobby", 5, tower.GetHitSkillChargeCount()))
+        << "the charges left";
 
     first.chargeCnt = 1;
     EXPECT_EQ(tower.CheckHitSkill(), 1060);

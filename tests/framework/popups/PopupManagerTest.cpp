@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "testkit/framework/PopupTestFixture.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupSimpleReward.h"
+#include "testkit/framework/PopupTestFixture.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ TEST_F(PopupManagerTest, OrdinaryPopupsOfOneTypeStackAsSeparateInstances) {
 
 TEST_F(PopupManagerTest, MissingTemplateLogsAndStacksNothing) {
     engine::LogCapture log;
-    EXPECT_EQ(Open(ePopupType::Revival), nullptr);
-    EXPECT_TRUE(log.Contains("Revival 해당 팝업이 존재하지 않습니다."));
+    EXPECT_EQ(Open(ePopupType::RobotMergeResult), nullptr);
+    EXPECT_TRUE(log.Contains("RobotMergeResult 해당 팝업이 존재하지 않습니다."));
     EXPECT_EQ(Popups().GetPopupStackCount(), 0);
     EXPECT_EQ(Popups().MakePopup<PopupBase>("nosuchpopup", false, true, ::PopupState::None), nullptr);
     EXPECT_NE(Popups().MakePopup<PopupBase>("pickSTAGE", false, true, ::PopupState::None), nullptr)

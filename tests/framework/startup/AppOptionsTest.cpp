@@ -92,6 +92,16 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         {{"--screenshot="}, "--screenshot"},
         {{"--screenshot", "--headless"}, "--screenshot"},
         {{"--frames", "1", "--seconds", "1"}, "--seconds"},
+        {{"--chapter", "-1"}, "--chapter"},
+        {{"--chapter", "one"}, "--chapter"},
+        {{"--dungeon", "ruby"}, "--dungeon"},
+        {{"--resume=yes"}, "--resume"},
+        {{"--quit-after-wave", "0", "--chapter", "1"}, "--quit-after-wave"},
+        {{"--chapter", "1", "--dungeon", "gold"}, "--dungeon"},
+        {{"--resume", "--chapter", "1"}, "--resume"},
+        {{"--trace", "t.jsonl"}, "--trace"},
+        {{"--quit-after-wave", "2"}, "--quit-after-wave"},
+        {{"--chapter", "1", "--script", "s.txt"}, "--script"},
     };
     for (const auto& c : cases) {
         auto r = Parse(c.args);
@@ -100,6 +110,22 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+TEST(AppOptionsTest, ABattleRunTakesOneOfChapterDungeonOrResume) {
+    auto c = Parse({"--chapter", "3", "--quit-after-wave=2", "--trace", "t.jsonl", "--seed", "5"});
+    ASSERT_TRUE(c.options) << c.error;
+    EXPECT_EQ(c.options->chapter, 3);
+    EXPECT_EQ(c.options->quitAfterWave, 2);
+    EXPECT_EQ(c.options->trace, std::filesystem::path("t.jsonl"));
+    EXPECT_TRUE(c.options->IsBattleRun());
+    auto d = Parse({"--dungeon=dia"});
+    ASSERT_TRUE(d.options) << d.error;
+    EXPECT_EQ(d.options->dungeon, "dia");
+    auto r = Parse({"--resume"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->resume);
+    EXPECT_FALSE(Parse({"--headless"}).options->IsBattleRun());
 }
 
 TEST(AppOptionsTest, StepAndBudgetLimitsAreInclusive) {

@@ -1,7 +1,7 @@
 #pragma once
 // A battle scene's skeleton for tests of the battle state: a mode object holding a spawner, a tower, the
-// main character's spot with a character and the battle screen, handed to IngameData as its mode. Needs
-// a booted engine (any engine or game-manager fixture).
+// main character's spot with a character and the battle screen (made from its template), handed to
+// IngameData as its mode. Needs a booted engine (any engine or game-manager fixture).
 //
 //   testkit::BattleScene scene = testkit::BattleScene::Make();
 //   scene.spawner->ChapterInfo.curWave = 1;
@@ -38,7 +38,7 @@ struct BattleScene {
         spot->transform()->SetPosition(characterPos);
         s.character =
             engine::GameObject::Create("Character", spot->transform())->AddComponent<CharacterBase>();
-        s.hud = engine::GameObject::Create("PopupIngame")->AddComponent<PopupIngame>();
+        s.hud = MakeHud();
         s.mode->spawnController = s.spawner;
         s.mode->tower = s.tower;
         s.mode->characterTrans = spot->transform();
@@ -46,6 +46,17 @@ struct BattleScene {
         s.mode->popupIngame = s.hud;
         IngameData::Instance()->IngameController = s.mode;
         return s;
+    }
+
+    // The battle screen from its template (registered when missing), outside the popup stack and not set
+    // up: its widgets show the battle's hooks and calls.
+    static PopupIngame* MakeHud() {
+        if (!engine::Resources::Contains(PopupIngame::kTemplatePath)) PopupIngame::RegisterTemplate();
+        auto* prefab = engine::Resources::Load<engine::GameObject>(PopupIngame::kTemplatePath);
+        engine::GameObject* go = prefab ? engine::Instantiate(prefab) : nullptr;
+        if (!go) return nullptr;
+        go->name = "PopupIngame";
+        return go->GetComponent<PopupIngame>();
     }
 
     // A live enemy at pos, counted as inside the tower's range (as the spawner's frame would list it),

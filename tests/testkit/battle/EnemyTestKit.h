@@ -2,6 +2,7 @@
 // A bare enemy for the enemy and skill tests: a clip player with 1 s clips, an "Enemy" trigger, one
 // outlined material, the row kept alive beside it, and a listener recording the hub's enemy broadcasts.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/IngameData.h"
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "forces/character/AnimationData.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/gamemanager/GameNotification.h"
 
@@ -61,9 +63,10 @@ struct Enemy {
     engine::Animation* anim = nullptr;
 };
 
-// An enemy at pos facing the target point (0, 0, 10), set up from the row.
+// An enemy at pos facing the target point (0, 0, 10), set up from the row; with a shot template name it
+// carries an "Attack_01" shot component firing that template from a muzzle 1 unit up.
 inline Enemy Make(const cMonster& row, engine::Vector3 pos = {}, engine::Vector3 target = {0.0f, 0.0f, 10.0f},
-                  float clipLength = 1.0f) {
+                  float clipLength = 1.0f, const std::string& shotName = {}) {
     Enemy out;
     out.row = std::make_unique<cMonster>(row);
     engine::GameObject* go = engine::GameObject::Create("Enemy");
@@ -85,6 +88,13 @@ inline Enemy Make(const cMonster& row, engine::Vector3 pos = {}, engine::Vector3
     out.e = go->AddComponent<Enemy_Melee>();
     out.e->anim = engine::Ref<engine::Animation>(out.anim);
     out.e->hitTrans = engine::Ref<engine::Transform>(go->transform());
+    if (!shotName.empty()) {
+        engine::GameObject* muzzle = engine::GameObject::Create("BulletStarter", go->transform());
+        muzzle->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        out.e->BulletStarter = engine::Ref<engine::Transform>(muzzle->transform());
+        auto* shot = engine::GameObject::Create("Attack_01", go->transform())->AddComponent<AnimationData>();
+        shot->eData.eName = shotName;
+    }
     out.e->Init(nullptr, target, StatusBase(*out.row, nullptr), *out.row, eMonsterType::MT_None);
     return out;
 }

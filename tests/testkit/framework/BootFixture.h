@@ -16,11 +16,14 @@ class BootFixture : public EngineFixture {
         EngineFixture::SetUp();
         ApplicationData::ResetForTest();
         GameStarter::isNeedCleanCache = false;
+        GameStarter::IsTutorialSkip = false;
         StarholdBoot::settings = StarholdBootSettings();
         NuvLocalization::ResetState();
         engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
     }
     void TearDown() override {
+        // A run with the skip-all setting must not skip the next test's tutorials.
+        GameStarter::IsTutorialSkip = false;
         StarholdBoot::settings = StarholdBootSettings();
         ApplicationData::ResetForTest();
         EngineFixture::TearDown();

@@ -1,0 +1,323 @@
+// PopupIngame's drop-skill slots and their flight and unlock, its coin-upgrade rows and the floating
+// enemy gauges and damage numbers.
+#include <string>
+
+#include "battle/IngameData.h"
+#include "battle/enemies/EnemyBase.h"
+#include "battle_ui/StoryBoard.h"
+#include "battle_ui/hud/HPgauge.h"
+#include "battle_ui/hud/IngameSkillButton.h"
+#include "battle_ui/hud/PopupDropSkillInfo.h"
+#include "battle_ui/hud/PopupIngame.h"
+#include "battle_ui/hud/StatusLevelList.h"
+#include "data/localization/NuvLocalization.h"
+#include "engine/core/Time.h"
+#include "engine/values/Random.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/helpers/GameUtils.h"
+#include "framework/pooling/ObjectPoolManager.h"
+#include "framework/popups/PopupAlarm.h"
+#include "framework/popups/PopupManager.h"
+
+using DLL_Datatables::eAbilityType;
+using DLL_Datatables::eMonsterType;
+
+namespace {
+
+constexpr const char* kSheet = "ui_lobby";
+constexpr int kCurMaxKey = 7;
+constexpr int kMaxLevelRefusedKey = 28;
+constexpr int kCoinShortKey = 29;
+constexpr int kCoolTimeRefusedKey = 32;
+constexpr int kTutorialRefusedKey = 43;
+constexpr int kCoinTalkKey = 45;
+
+bool IsBossKind(eMonsterType t) {
+    return t == eMonsterType::MT_Boss ||
+           (t >= eMonsterType::MT_Boss_Revival && t <= eMonsterType::MT_Boss_ForcedAttack);
+}
+
+// When the pool has no idle object its oldest one out goes back first, so a burst of hits reuses
+// objects instead of making more.
+void FreeOneIfNoneIdle(const char* objName) {
+    if (GameManager::Instance()->GetObjectCount(objName) > 0) return;
+    if (ObjectPoolManager* pools = ObjectPoolManager::Existing()) pools->ForcedReturnFirstObj(objName);
+}
+
+void Restart(const engine::Ref<engine::GameObject>& go) {
+    if (!go) return;
+    go->SetActive(false);
+    go->SetActive(true);
+}
+
+float WheelEndAngle(const engine::ui::TweenRotation* tween) {
+    return tween ? tween->to.z : 0.0f;
+}
+
+}  // namespace
+
+// ---- Slots -----------------------------------------------------------------------------------------
+
+void PopupIngame::OnAddDropSkill(engine::Ref<EnemyBase> enemy,
+                                 const DLL_Datatables::cDropSkill_Attribute& dropSkill) {
+    BindDropSkills(enemy.Get(), &dropSkill);
+}
+
+void PopupIngame::BindDropSkills(const EnemyBase* enemy,
+                                 const DLL_Datatables::cDropSkill_Attribute* dropSkill) {
+    IngameData* battle = IngameData::Existing();
+    if (battle) {
+        size_t n = 0;
+        for (const auto& [idx, data] : battle->equipSkills.skills) {
+            if (data.skillIdx < 0) continue;
+            if (n >= skillBtnList.size()) break;
+            IngameSkillButton* button = skillBtnList[n].Get();
+            ++n;
+            if (!button) continue;
+            button->Init(data, static_cast<int32_t>(n));
+            if (button->Btn) {
+                button->Btn->onClick.Clear();
+                button->Btn->onClick.Add(engine::ui::Handler(this, &PopupIngame::OnClickSkill));
+            }
+        }
+    }
+    if (enemy && dropSkill) StartDropSkillEffect(enemy->transform()->position(), *dropSkill);
+}
+
+void PopupIngame::StartDropSkillEffect(engine::Vector3 pos,
+                                       const DLL_Datatables::cDropSkill_Attribute& dropSkill) {
+    IngameSkillButton* slot = nullptr;
+    for (const auto& b : skillBtnList) {
+        if (b && b->IsActive() && b->data->skillIdx == dropSkill.SkillIDX) {
+            slot = b.Get();
+            break;
+        }
+    }
+    if (!slot || !panelObj) return;
+    engine::Vector3 from = WorldToPanel(pos);
+    from.z = 0.0f;
+    ObjectPoolReturn* made =
+        GameManager::Instance()->MakeObject(kDropSkillBox, panelObj->transform(), engine::Space::Self,
+                                            kDropSkillBoxTime, nullptr, true, LoadType::UIPrefab, this);
+    if (!made) return;
+    engine::GameObject* box = made->gameObject();
+    box->transform()->SetLocalPosition(from);
+    engine::Vector3 to = from;
+    if (skillTakeEffect)
+        to = panelObj->transform()->InverseTransformPoint(skillTakeEffect->transform()->position());
+    to.z = 0.0f;
+    if (IngameData* battle = IngameData::Existing()) battle->isDropSkill = true;
+    auto* tween = box->GetComponentInChildren<engine::ui::TweenPosition>(true);
+    engine::Ref<engine::GameObject> boxRef(box);
+    const int32_t slotNo = slot->slotIdx;
+    if (!tween) {
+        OnDropFlightEnd(boxRef);
+        return;
+    }
+    tween->SetEnabled(false);
+    tween->delay = kDropFlightDelay;
+    tween->from = from;
+    tween->to = to;
+    tween->duration = kDropFlightTime;
+    // Game time, so the flight always ends before the box's timed return, at every battle speed.
+    tween->ignoreTimeScale = false;
+    tween->onFinished.Clear();
+    engine::Ref<PopupIngame> self(this);
+    tween->onFinished.Add(engine::ui::Handler([self, boxRef, slotNo] {
+        if (!self) return;
+        if (slotNo > 1) self->TurnWheel(slotNo);
+        self->OnDropFlightEnd(boxRef);
+    }));
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void PopupIngame::OnDropFlightEnd(engine::Ref<engine::GameObject> box) {
+    Restart(skillTakeEffect);
+    CheckSkillBtnActive();
+    const IngameData* battle = IngameData::Existing();
+    if (battle && battle->equipSkills.IsExistUnLock()) OnUnLockDropSkill();
+    if (engine::GameObject* go = box.Get())
+        if (auto* opr = go->GetComponent<ObjectPoolReturn>()) opr->ForcedReturnPool();
+}
+
+void PopupIngame::TurnWheel(int32_t slot) {
+    engine::ui::TweenRotation* tween = skillInfo.tween.Get();
+    if (!tween) return;
+    tween->SetEnabled(false);
+    tween->from = tween->to;
+    tween->to = engine::Vector3(0.0f, 0.0f, static_cast<float>(slot - 1) * kWheelStepDegrees);
+    tween->duration = kWheelTurnTime;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void PopupIngame::CheckSkillBtnActive() {
+    for (const auto& b : skillBtnList)
+        if (b) b->SetActive(b->IsActive());
+    const float angle = WheelEndAngle(skillInfo.tween.Get());
+    for (const auto& icon : skillInfo.skillIcons)
+        if (icon) icon->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, -angle));
+}
+
+void PopupIngame::InitWheel() {
+    int32_t n = 0;
+    for (const auto& b : skillBtnList)
+        if (b && b->IsActive()) ++n;
+    engine::ui::TweenRotation* tween = skillInfo.tween.Get();
+    if (n > 1 && tween) {
+        tween->from = tween->to;
+        tween->to =
+            engine::Vector3(0.0f, 0.0f, tween->from.z + static_cast<float>(n - 1) * kWheelStepDegrees);
+    }
+    CheckSkillBtnActive();
+    if (n > 1 && tween) {
+        tween->SetEnabled(false);
+        tween->transform()->SetLocalEulerAngles(tween->to);
+    }
+}
+
+void PopupIngame::OnClickSkill() {
+    if (IsEnded()) return;
+    if (StoryBoard::tutoType == DLL_Datatables::eTutorialType::TT_IngameBasic)
+        return Alarm(kTutorialRefusedKey);
+    const engine::Component* sender = engine::ui::UIEvent::Current();
+    if (!sender) return;
+    IngameSkillButton* pressed = nullptr;
+    for (const auto& b : skillBtnList)
+        if (b && b->Btn && b->Btn->gameObject() == sender->gameObject()) pressed = b.Get();
+    if (!pressed || !pressed->IsActive()) return;
+    const DropSkillData* live = pressed->LiveData();
+    const bool locked = live ? live->isLock : pressed->data->isLock;
+    if (!locked) return UpdateDropSkill(pressed, false);
+    engine::Time::SetTimeScale(0.0f);
+    auto* info = PopupManager::Instance()->MakePopup<PopupDropSkillInfo>(ePopupType::DropSkillInfo, false,
+                                                                         true, ::PopupState::None);
+    if (info) info->InitSkillInfo(live ? *live : *pressed->data);
+}
+
+void PopupIngame::OnClickForcedSkill() {
+    IngameSkillButton* first = skillBtnList.empty() ? nullptr : skillBtnList[0].Get();
+    if (!first || !first->IsActive()) return;
+    const DropSkillData* live = first->LiveData();
+    const bool locked = live ? live->isLock : first->data->isLock;
+    if (!locked) return UpdateDropSkill(first, false);
+    engine::Time::SetTimeScale(0.0f);
+    auto* info = PopupManager::Instance()->MakePopup<PopupDropSkillInfo>(ePopupType::DropSkillInfo, false,
+                                                                         true, ::PopupState::None);
+    if (!info) return;
+    info->InitSkillInfo(live ? *live : *first->data);
+    info->SetTuto();
+}
+
+void PopupIngame::UpdateDropSkill(IngameSkillButton* skillBtn, bool isAuto) {
+    if (!skillBtn || !skillBtn->IsActive()) return;
+    if (skillBtn->IsGolbalCoolTime() || skillBtn->IsCoolTime()) {
+        if (!isAuto) Alarm(kCoolTimeRefusedKey);
+        return;
+    }
+    IngameData* battle = IngameData::Existing();
+    const DropSkillData* live = skillBtn->LiveData();
+    if (!battle || !live || live->isLock) return;
+    // A copy: the use may change the battle's records.
+    const DropSkillData use = *live;
+    if (!battle->OnUseSkill(use.attribute, use.special, use.passives, nullptr, isAuto)) return;
+    battle->AddDropSkillCount();
+    for (const auto& b : skillBtnList)
+        if (b) b->StartCoolTime();
+    if (use.dropAttr && use.dropAttr->SkillLine > 0)
+        SetCharacterTalk(NuvLocalization::Format(kSheet, use.dropAttr->SkillLine), "FF0000", true, false);
+}
+
+void PopupIngame::UpdateAutoDropSkill() {
+    // A copy of the handles: a use may rebind the slots.
+    const std::vector<engine::Ref<IngameSkillButton>> buttons = skillBtnList;
+    for (const auto& b : buttons)
+        if (b) UpdateDropSkill(b.Get(), true);
+}
+
+void PopupIngame::OnUnLockDropSkill() {
+    IngameData* battle = IngameData::Existing();
+    for (const auto& b : skillBtnList) {
+        if (!b || !b->IsActive()) continue;
+        if (battle) battle->equipSkills.SetUnLock(b->data->skillIdx);
+        b->OnSyncLockBtn();
+        b->UnLock();
+    }
+}
+
+// ---- Coin rows -------------------------------------------------------------------------------------
+
+void PopupIngame::OnUpdateStatus(eAbilityType a) {
+    if (a == eAbilityType::AT_None) return;
+    for (const auto& row : levelUpObjs) {
+        if (!row || row->abilityType != a) continue;
+        row->SetCoinInfo();
+        return;
+    }
+}
+
+void PopupIngame::OnUpdate_Coin(float) {
+    for (const auto& row : levelUpObjs)
+        if (row) row->CheckFinance();
+    const IngameData* battle = IngameData::Existing();
+    if (battle && battle->coin > kCoinTalkAbove)
+        SetCharacterTalk(NuvLocalization::Format(kSheet, kCoinTalkKey), "FFFFFF", false, true);
+}
+
+bool PopupIngame::OnClickLevelUp(eAbilityType a) {
+    if (IsEnded()) return false;
+    IngameData* battle = IngameData::Existing();
+    if (!battle) return false;
+    if (battle->inGameStatus.IsMaxLv(a)) {
+        Alarm(kMaxLevelRefusedKey);
+        return false;
+    }
+    int32_t need = -1;
+    for (const auto& row : levelUpObjs)
+        if (row && row->abilityType == a) need = row->NeedCoin();
+    if (need < 0 || battle->coin < need) {
+        Alarm(kCoinShortKey);
+        return false;
+    }
+    return battle->OnUpdateCoinAbilityLv(a, 1, need);
+}
+
+// ---- Enemy gauges and numbers ----------------------------------------------------------------------
+
+void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int64_t cur, int64_t max,
+                                  DamageFontType fT, int64_t dmg) {
+    engine::Vector3 placed = WorldToPanel(pos);
+    placed.z = 0.0f;
+    if (monType == eMonsterType::MT_None) {
+        // Only the number.
+    } else if (IsBossKind(monType)) {
+        bossHPBar.SetFill(static_cast<float>(GameUtils::CalculateLerp(cur, max)));
+        if (bossHPBar.explain)
+            bossHPBar.explain->SetText(NuvLocalization::Format(kSheet, kCurMaxKey, cur, max));
+    } else if (panelObj) {
+        FreeOneIfNoneIdle(kHPGauge);
+        ObjectPoolReturn* made =
+            GameManager::Instance()->MakeObject(kHPGauge, panelObj->transform(), engine::Space::Self,
+                                                kHPGaugeTime, nullptr, true, LoadType::UIPrefab);
+        if (made) {
+            if (auto* gauge = made->GetComponent<HPgauge>()) gauge->Set(cur, max);
+            made->transform()->SetLocalPosition(placed);
+        }
+    }
+    if (fT != DamageFontType::None) ShowDamageNumber(placed, fT, dmg);
+}
+
+void PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
+    if (!panelObj) return;
+    FreeOneIfNoneIdle(kNumberText);
+    ObjectPoolReturn* made =
+        GameManager::Instance()->MakeObject(kNumberText, panelObj->transform(), engine::Space::Self,
+                                            kNumberTextTime, nullptr, true, LoadType::UIPrefab);
+    if (!made) return;
+    if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg);
+    engine::Random& cosmetic = engine::Random::Cosmetic();
+    const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
+    const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
+    made->transform()->SetLocalPosition(engine::Vector3(placed.x + r1, placed.y + kNumberRise + r2, 0.0f));
+}

@@ -1,0 +1,114 @@
+#include "forces/bullets/EffectBase.h"
+
+#include "battle/IngameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/gamemanager/GameManager.h"
+#include "framework/helpers/GameTimeWait.h"
+#include "framework/pooling/ObjectPoolReturn.h"
+
+using DLL_Datatables::eDungeonGroupType;
+
+void EffectBase::Awake() {
+    if (!oPR) oPR = GetComponent<ObjectPoolReturn>();
+    if (!col) col = GetComponent<engine::Collider>();
+}
+
+// The pool adds its return component to a copy made from a template without one, after that copy's
+// set-up ran; it is there by the time the copy is handed out.
+void EffectBase::OnEnable() {
+    if (!oPR) oPR = GetComponent<ObjectPoolReturn>();
+    if (col) col->SetEnabled(true);
+}
+
+void EffectBase::Update() {
+    if (OnUpdateTic && engine::Time::timeScale() > 0.0f) OnUpdateTic(engine::Time::deltaTime());
+}
+
+void EffectBase::RemapRefs(const engine::CloneMap& map) {
+    rigidBody = map.Remap(rigidBody);
+    oPR = map.Remap(oPR);
+    col = map.Remap(col);
+}
+
+void EffectBase::InitBullet(DamagePack dmg, engine::Vector3 targetDir, PassiveList p) {
+    (void)targetDir;
+    (void)p;
+    SetDamagePack(std::move(dmg));
+}
+
+void EffectBase::SetDistance(float dist) {
+    distance = dist;
+}
+
+void EffectBase::SetDamagePack(DamagePack dmg) {
+    dmgPack = DamagePack();
+    dmgPack.CopyTo(dmg);
+}
+
+DamagePack EffectBase::CopyPack() const {
+    DamagePack copy;
+    copy.CopyTo(dmgPack);
+    return copy;
+}
+
+void EffectBase::Start_CO_WaitTime_After_CB(float t, voidDelegate del) {
+    StartCoroutine(WaitAfterCB(t, std::move(del)));
+}
+
+engine::Routine EffectBase::WaitAfterCB(float t, voidDelegate del) {
+    return WaitGameTimeThenCall(t, std::move(del));
+}
+
+void EffectBase::FaceFlat(engine::Vector3 target) {
+    const engine::Vector3 p = transform()->position();
+    const engine::Vector3 flat(target.x, p.y, target.z);
+    // Aiming at its own spot keeps the current heading.
+    if (flat == p) return;
+    transform()->LookAt(flat);
+}
+
+void EffectBase::ResetBody(bool dynamic) {
+    engine::Rigidbody* body = rigidBody.Get();
+    if (!body) return;
+    body->SetVelocity(engine::Vector3::zero());
+    body->SetAngularVelocity(engine::Vector3::zero());
+    body->isKinematic = !dynamic;
+}
+
+bool EffectBase::IsTargetTag(const engine::Collider* other) const {
+    return other && other->CompareTag(IngameData::GetTargetTag(dmgPack.owner));
+}
+
+ObjectPoolReturn* EffectBase::MakeHitEffect(engine::Vector3 at, float life) {
+    GameManager* gm = GameManager::Existing();
+    if (explosionName.empty() || !gm) return nullptr;
+    const engine::Vector3 back = -transform()->forward();
+    ObjectPoolReturn* fx = gm->MakeObject(explosionName, {at.x, transform()->position().y, at.z}, life);
+    if (fx) fx->transform()->SetForward(back);
+    return fx;
+}
+
+bool EffectBase::HasIdleHitEffect() const {
+    GameManager* gm = GameManager::Existing();
+    return !explosionName.empty() && gm && gm->GetObjectCount(explosionName) > 0;
+}
+
+void EffectBase::ReturnToPool() {
+    if (oPR) {
+        oPR->ForcedReturnPool();
+    } else {
+        engine::Destroy(gameObject());
+    }
+}
+
+bool EffectBase::IsGoldDungeon() {
+    IngameData* battle = IngameData::Existing();
+    return battle && battle->ingameMode == eDungeonGroupType::DGT_Gold;
+}
+
+bool EffectBase::IsDailyDungeon() {
+    IngameData* battle = IngameData::Existing();
+    return battle && (battle->ingameMode == eDungeonGroupType::DGT_Gold ||
+                      battle->ingameMode == eDungeonGroupType::DGT_Dia);
+}
