@@ -300,8 +300,6 @@ AppOptionsResult ParseAppOptions(std::span<const std::string> args) {
         return fail("starhold: options --chapter, --dungeon and --resume cannot be combined");
     if ((o.quitAfterWave || o.trace) && !o.IsBattleRun())
         return fail("starhold: options --quit-after-wave and --trace need --chapter, --dungeon or --resume");
-    if (o.IsBattleRun() && o.script)
-        return fail("starhold: a battle run (--chapter, --dungeon, --resume) takes no --script");
     if (o.seconds && !FramesForSeconds(*o.seconds, o.step))
         return fail(
             fmt::format("starhold: option --seconds {} at a step of {} s makes too many frames to count",

@@ -101,7 +101,6 @@ TEST(AppOptionsTest, BadInputNamesTheOptionOnOneLine) {
         {{"--resume", "--chapter", "1"}, "--resume"},
         {{"--trace", "t.jsonl"}, "--trace"},
         {{"--quit-after-wave", "2"}, "--quit-after-wave"},
-        {{"--chapter", "1", "--script", "s.txt"}, "--script"},
     };
     for (const auto& c : cases) {
         auto r = Parse(c.args);
@@ -126,6 +125,8 @@ TEST(AppOptionsTest, ABattleRunTakesOneOfChapterDungeonOrResume) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->resume);
     EXPECT_FALSE(Parse({"--headless"}).options->IsBattleRun());
+    // A script can drive the battle's screens while the run plays it.
+    EXPECT_TRUE(Parse({"--chapter", "1", "--script", "s.txt"}).options);
 }
 
 TEST(AppOptionsTest, StepAndBudgetLimitsAreInclusive) {
