@@ -1,8 +1,10 @@
 #pragma once
 // The fixture of tests that boot the whole game in-process: the start-up's process-wide values and the
 // build settings are reset around each test, and the device speaks English.
+#include "battle_ui/StoryBoard.h"
 #include "data/localization/NuvLocalization.h"
 #include "engine/platform/Device.h"
+#include "forces/character/CharacterAsset.h"
 #include "framework/startup/ApplicationData.h"
 #include "framework/startup/GameStarter.h"
 #include "framework/startup/StarholdBoot.h"
@@ -19,6 +21,7 @@ class BootFixture : public EngineFixture {
         GameStarter::IsTutorialSkip = false;
         StarholdBoot::settings = StarholdBootSettings();
         NuvLocalization::ResetState();
+        ResetBattleStatics();
         engine::Device::SetSystemLanguage(engine::SystemLanguage::English);
     }
     void TearDown() override {
@@ -26,7 +29,17 @@ class BootFixture : public EngineFixture {
         GameStarter::IsTutorialSkip = false;
         StarholdBoot::settings = StarholdBootSettings();
         ApplicationData::ResetForTest();
+        ResetBattleStatics();
         EngineFixture::TearDown();
+    }
+
+  private:
+    // The process-wide battle values a whole boot reads: the weapon look and the tutorial position.
+    static void ResetBattleStatics() {
+        CharacterAsset::InitAsset();
+        StoryBoard::CurBoardType = StoryBoard::eStoryBoardType::None;
+        StoryBoard::tutoType = DLL_Datatables::eTutorialType::TT_None;
+        StoryBoard::CurStep = 0;
     }
 };
 
