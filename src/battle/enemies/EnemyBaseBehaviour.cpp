@@ -42,18 +42,8 @@ constexpr float kSpecial3BuffTime = 5.0f;
 // Tint fade per second of scaled time.
 constexpr float kTintFadeRate = 5.0f;
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-engine::AnimationState* FindState(engine::Animation* anim, std::string_view name) {
-    if (!anim) return nullptr;
-    for (engine::AnimationState& s : *anim)
-        if (EqualsNoCase(s.name(), name)) return &s;
-    return nullptr;
+engine::AnimationState* FindState(const engine::Animation* anim, std::string_view name) {
+    return anim ? anim->FindStateIgnoringCase(name) : nullptr;
 }
 
 void PlaySound(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,24 @@ ClipPtr Animation::GetClip(std::string_view name) const {
 AnimationState* Animation::GetState(std::string_view name) const {
     for (const auto& s : states_)
         if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+AnimationState* Animation::FindStateIgnoringCase(std::string_view name) const {
+    for (const auto& s : states_)
+        if ((s->clip() && EqualsIgnoringCase(s->clip()->name, name)) || EqualsIgnoringCase(s->name(), name))
+            return s.get();
     return nullptr;
 }
 

@@ -87,6 +87,9 @@ class Animation final : public detail::Animated {
 
     // The state of that name, or null.
     AnimationState* GetState(std::string_view name) const;
+    // The first state whose name, or whose clip's name, equals `name` without regard to ASCII case;
+    // null when none does. Battle objects name their clips in whatever case their templates chose.
+    AnimationState* FindStateIgnoringCase(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
     AnimationState* StateAt(int index) const;
 

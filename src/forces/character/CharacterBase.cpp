@@ -52,19 +52,8 @@ constexpr const char* kIdleSound = "IntroSpace_Talk00";
 constexpr const char* kAttackDataName = "Attack_01";
 constexpr const char* kTutorialRestClip = "Battle_Idle_01";
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-engine::AnimationState* FindState(engine::Animation* anim, std::string_view name) {
-    if (!anim) return nullptr;
-    for (engine::AnimationState& s : *anim)
-        if (EqualsNoCase(s.clip() ? s.clip()->name : s.name(), name) || EqualsNoCase(s.name(), name))
-            return &s;
-    return nullptr;
+engine::AnimationState* FindState(const engine::Animation* anim, std::string_view name) {
+    return anim ? anim->FindStateIgnoringCase(name) : nullptr;
 }
 
 IngameData* Battle() {
