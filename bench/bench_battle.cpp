@@ -1,8 +1,8 @@
 // A main-chapter battle frame at 200 enemies inside the tower's range and 200 player bullets against a
 // bare struct-of-arrays loop doing the same work (frame_ratio), the same frame with and without the
 // battle screen (hud_ratio), and a whole chapter played headless (chapter_speedup, game seconds per
-// wall second). Both sides of a ratio are timed alternately in the same run. Build in Release to read
-// the figures.
+// wall second). Both sides of a ratio are timed alternately in the same run, on the thread's CPU time.
+// Build in Release to read the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
@@ -47,6 +49,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The calling thread's own CPU time. The ratios compare two kinds of frame; on a shared machine the
+// time a frame waits for a core is noise that falls on either side, so they are timed by this clock.
+struct CpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<CpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
+
+// The one-minute load average, named beside the figures it may have swayed.
+double LoadAverage() {
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
 constexpr int kEnemies = 200;
 constexpr int kBullets = 200;
 constexpr double kStep = 1.0 / 60.0;
@@ -59,6 +82,8 @@ constexpr float kRingShare = 0.6f;
 constexpr float kImmortalHP = 1.0e9f;
 // Frames a headless chapter may take before the run is called stuck (30 game minutes).
 constexpr int64_t kChapterFrameCap = 108000;
+// Timed frames of each kind in a row between two switches of the battle screen.
+constexpr int kFramesEachWay = 4;
 
 // The in-process boot the tests' harness and boot fixture do: every process-wide value reset, fixed
 // step, fake device clock, seeded streams, a temporary data folder with the preference store open.
@@ -220,10 +245,28 @@ class BattleFrame {
         return spent;
     }
 
+    // Without the battle screen the battle has none: the mode holds no handle to it, so nothing calls
+    // into it (gauges, numbers, talk), and its object is inactive, so neither its own updates nor the
+    // routines of what it shows run. Each switch is followed by one untimed frame, which takes the
+    // screen's waking or sleeping out of the frames that are timed.
     void SetHud(bool on) {
-        if (PopupIngame* h = hud_.Get()) h->gameObject()->SetActive(on);
+        PopupIngame* h = hud_.Get();
+        IngameData* data = IngameData::Existing();
+        IngameModeBase* mode = data ? data->IngameController.Get() : nullptr;
+        if (!h || !mode) return;
+        mode->popupIngame = on ? hud_ : engine::Ref<PopupIngame>();
+        if (h->gameObject()->activeSelf() == on) return;
+        h->gameObject()->SetActive(on);
+        Prepare();
+        engine::Frame::Step();
     }
     bool hasHud() const { return hud_.Get() != nullptr; }
+    // Whether the battle mode reaches a battle screen, as every call from the battle into it asks.
+    bool hudReached() const {
+        IngameData* data = IngameData::Existing();
+        IngameModeBase* mode = data ? data->IngameController.Get() : nullptr;
+        return mode && mode->popupIngame.Get() != nullptr;
+    }
     size_t inRange() const { return spawner_ ? spawner_->rangeInEnemy.size() : 0; }
     size_t enemies() const { return spawner_ ? spawner_->enemyList.size() : 0; }
 
@@ -347,7 +390,7 @@ class BareBattle {
     }
 };
 
-double Seconds(Clock::duration d) {
+double Seconds(std::chrono::nanoseconds d) {
     return std::chrono::duration<double>(d).count();
 }
 
@@ -358,20 +401,20 @@ void BM_BattleFrameAgainstBareLoop(benchmark::State& state) {
         return;
     }
     BareBattle bare;
-    Clock::duration frameTime{}, bareTime{};
+    CpuClock::duration frameTime{}, bareTime{};
     int64_t hits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         hits += battle->Prepare();
         bare.Prepare();
         state.ResumeTiming();
-        auto t0 = Clock::now();
+        auto t0 = CpuClock::now();
         engine::Frame::Step();
-        auto t1 = Clock::now();
+        auto t1 = CpuClock::now();
         bare.Frame(static_cast<float>(kStep));
         benchmark::DoNotOptimize(bare.records.data());
         benchmark::ClobberMemory();
-        auto t2 = Clock::now();
+        auto t2 = CpuClock::now();
         frameTime += t1 - t0;
         bareTime += t2 - t1;
     }
@@ -382,6 +425,8 @@ void BM_BattleFrameAgainstBareLoop(benchmark::State& state) {
     state.counters["hits_per_frame"] = static_cast<double>(hits) / n;
     state.counters["in_range"] = static_cast<double>(battle->inRange());
     state.counters["enemies"] = static_cast<double>(battle->enemies());
+    state.counters["load"] = LoadAverage();
+    state.counters["touching_pairs"] = static_cast<double>(engine::Physics::TouchingPairCount());
     battle.reset();
 }
 BENCHMARK(BM_BattleFrameAgainstBareLoop)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
@@ -392,36 +437,47 @@ void BM_BattleFrameWithAndWithoutHud(benchmark::State& state) {
         state.SkipWithError(battle->ok() ? "the battle has no battle screen" : battle->error().c_str());
         return;
     }
-    Clock::duration withHud{}, withoutHud{};
-    int64_t hits = 0, frames = 0;
+    CpuClock::duration withHud{}, withoutHud{};
+    // Hits are counted at the Prepare after each timed frame, so each side's count is its own work.
+    int64_t hits[2] = {0, 0}, frames[2] = {0, 0};
+    bool removed = true;
     for (auto _ : state) {
-        // Two frames an iteration, one each way, so both see the same battle.
+        // A few frames each way an iteration, so both see the same battle as it goes on.
         for (bool hud : {true, false}) {
             state.PauseTiming();
-            hits += battle->Prepare();
             battle->SetHud(hud);
+            if (battle->hudReached() != hud) removed = false;
+            battle->Prepare();
             state.ResumeTiming();
-            auto t0 = Clock::now();
-            engine::Frame::Step();
-            (hud ? withHud : withoutHud) += Clock::now() - t0;
-            ++frames;
+            for (int k = 0; k < kFramesEachWay; ++k) {
+                auto t0 = CpuClock::now();
+                engine::Frame::Step();
+                (hud ? withHud : withoutHud) += CpuClock::now() - t0;
+                state.PauseTiming();
+                hits[hud ? 1 : 0] += battle->Prepare();
+                ++frames[hud ? 1 : 0];
+                state.ResumeTiming();
+            }
         }
     }
     battle->SetHud(true);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["hud_us"] = Seconds(withHud) / n * 1e6;
-    state.counters["no_hud_us"] = Seconds(withoutHud) / n * 1e6;
-    state.counters["hud_ratio"] = Seconds(withHud) / std::max(Seconds(withoutHud), 1e-12);
-    state.counters["hits_per_frame"] =
-        static_cast<double>(hits) / static_cast<double>(std::max<int64_t>(frames, 1));
+    if (!removed) state.SkipWithError("the battle screen was not removed for the frames without it");
+    const double with = static_cast<double>(std::max<int64_t>(frames[1], 1));
+    const double without = static_cast<double>(std::max<int64_t>(frames[0], 1));
+    state.counters["hud_us"] = Seconds(withHud) / with * 1e6;
+    state.counters["no_hud_us"] = Seconds(withoutHud) / without * 1e6;
+    state.counters["hud_ratio"] = (Seconds(withHud) / with) / std::max(Seconds(withoutHud) / without, 1e-12);
+    state.counters["hits_per_frame_hud"] = static_cast<double>(hits[1]) / with;
+    state.counters["hits_per_frame_no_hud"] = static_cast<double>(hits[0]) / without;
     state.counters["in_range"] = static_cast<double>(battle->inRange());
+    state.counters["load"] = LoadAverage();
     battle.reset();
 }
 BENCHMARK(BM_BattleFrameWithAndWithoutHud)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // One iteration is one whole chapter 1 from boot to its result, as `--headless --chapter 1` plays it.
 void BM_WholeChapterHeadless(benchmark::State& state) {
-    double game = 0.0, wall = 0.0;
+    double game = 0.0, wall = 0.0, cpu = 0.0;
     int64_t frames = 0;
     bool finished = true, started = true;
     for (auto _ : state) {
@@ -434,12 +490,14 @@ void BM_WholeChapterHeadless(benchmark::State& state) {
         StarholdBoot::Start();
         const double g0 = engine::Time::unscaledTimeAsDouble();
         const auto w0 = Clock::now();
+        const auto c0 = CpuClock::now();
         int64_t f = 0;
         while (run.Advance() && f < kChapterFrameCap) {
             engine::Frame::Step();
             ++f;
         }
         wall += Seconds(Clock::now() - w0);
+        cpu += Seconds(CpuClock::now() - c0);
         game += engine::Time::unscaledTimeAsDouble() - g0;
         frames += f;
         started = started && run.started();
@@ -453,6 +511,11 @@ void BM_WholeChapterHeadless(benchmark::State& state) {
     state.counters["wall_s"] = wall / static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["chapter_speedup"] = game / std::max(wall, 1e-12);
+    // The same on this thread's CPU time: what the chapter costs, whatever else the machine runs (the
+    // wall also holds the waits of the save document's commits).
+    state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+    state.counters["chapter_speedup_cpu"] = game / std::max(cpu, 1e-12);
+    state.counters["load"] = LoadAverage();
     state.counters["battle_started"] = started ? 1.0 : 0.0;
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }

@@ -9,10 +9,14 @@ class IngameModeBase;
 
 #define eStoryBoardType_LIST(X) X(None, 0) X(Tutorial, 1)
 STARHOLD_ENUM(eStoryBoardType, eStoryBoardType_LIST)
+// Which input of a spotlighted copy receives the tutorial's handler (None strips the copy's inputs).
+#define eStoryBoardCopyAction_LIST(X) X(None, 0) X(UIButton, 1) X(EventTrigger, 2) X(Toggle, 3)
+STARHOLD_ENUM(eStoryBoardCopyAction, eStoryBoardCopyAction_LIST)
 
 class StoryBoard : public engine::Component {
   public:
     using eStoryBoardType = ::eStoryBoardType;
+    using eStoryBoardCopyAction = ::eStoryBoardCopyAction;
 
     // Tutorial while a tutorial board runs; the back key then goes to the tutorial.
     static inline eStoryBoardType CurBoardType = eStoryBoardType::None;
@@ -28,6 +32,9 @@ class StoryBoard : public engine::Component {
     void StartStoryBoard(eStoryBoardType type, DLL_Datatables::eTutorialType tT);
     // Advances the running tutorial by one step; nothing while no tutorial runs.
     void Escape() {}
+    // Records the running tutorial as done in the save document (saved once, on the first call); the
+    // tutorial itself runs on. With isCloudeSave the document is also uploaded.
+    void SaveEndTutoData(bool isCloudeSave);
 
     void Awake() override;
     void OnDestroy() override;

@@ -69,3 +69,10 @@ void TimeBoxInfo::AddBox(DLL_Datatables::eItemType boxType) {
     empty->state = BoxActiveState::None;
     empty->saveDateTime = engine::DateTime::MinValue();
 }
+
+bool TimeBoxInfo::IsActivePossible() const {
+    for (const BoxSlot& slot : slots)
+        if (slot.boxType != DLL_Datatables::eItemType::IT_None && slot.state == BoxActiveState::None)
+            return true;
+    return false;
+}

@@ -18,6 +18,8 @@ class TimeBoxInfo {
     void ChangeState(int32_t slotIdx, BoxActiveState state);
     BoxSlot* GetSlot(int32_t slotIdx);
     bool IsExistEmptySlot() const;
+    // Some slot holds a box whose timer has not started.
+    bool IsActivePossible() const;
     // Puts the box into the first empty slot, its state reset; dropped when no slot is empty. No
     // broadcast, no save.
     void AddBox(DLL_Datatables::eItemType boxType);

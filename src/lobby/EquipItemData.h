@@ -24,4 +24,6 @@ class EquipItemData {
         itemType = r.itemType;
         rarity = r.rarity;
     }
+    // Below the rarity's maximum level with at least the copies its level row asks for.
+    bool IsLevelUpPossible() const;
 };

@@ -1,6 +1,9 @@
 #include "lobby/EquipItemInfo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
@@ -15,6 +18,11 @@ const cEquipment_Status* StatusRowOf(const TableManager& tables, eItemType iT, i
     for (const auto& row : tables.Equipment_DataTable.Equipment_Status)
         if (row.EquipmentType == iT && row.Lv == lv) return &row;
     return nullptr;
+}
+
+// A credit never wraps a count past the 32-bit range.
+int32_t ClampedAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -56,20 +64,29 @@ void EquipItemInfo::AddHaveItem(eItemType iT, int32_t value) {
                 break;
             }
     }
+    if (!attr) {
+        engine::Debug::LogError("not Find EquipmentAttr itemType = " + std::string(engine::EnumName(iT)));
+        return;
+    }
     auto owned = std::find_if(haveItems.begin(), haveItems.end(),
                               [&](const EquipItemData& d) { return d.itemType == iT; });
     if (owned == haveItems.end()) {
+        // Copies cannot be taken from an item never owned; an entry with a debt would look owned.
+        if (value < 0) {
+            engine::Debug::LogError("haveItems[i].cnt < 0");
+            return;
+        }
         EquipItemData data;
         data.lv = 1;
         data.cnt = value;
-        data.slotType = attr ? attr->EquipmentGroupType : eEquipmentGroupType::EGT_None;
+        data.slotType = attr->EquipmentGroupType;
         data.itemType = iT;
-        data.rarity = attr ? attr->RarityType : eRarityType{};
+        data.rarity = attr->RarityType;
         data.slotIdx = -1;
         haveItems.push_back(data);
         return;
     }
-    owned->cnt += value;
+    owned->cnt = ClampedAdd(owned->cnt, value);
     if (owned->cnt < 0) {
         engine::Debug::LogError("haveItems[i].cnt < 0");
         owned->cnt = 0;
@@ -77,7 +94,7 @@ void EquipItemInfo::AddHaveItem(eItemType iT, int32_t value) {
     auto slot = std::find_if(equipItemSlots.begin(), equipItemSlots.end(),
                              [&](const EquipItemData& d) { return d.itemType == iT; });
     if (slot != equipItemSlots.end()) {
-        slot->cnt += value;
+        slot->cnt = ClampedAdd(slot->cnt, value);
         if (slot->cnt < 0) {
             engine::Debug::LogError("equipItemSlots[i].cnt < 0");
             slot->cnt = 0;
@@ -89,7 +106,7 @@ void EquipItemInfo::SetLvUp(const cEquipment_DataTable::cEquipItemLevelUpData& l
     auto owned = std::find_if(haveItems.begin(), haveItems.end(),
                               [&](const EquipItemData& d) { return d.itemType == levelData.itemType; });
     if (owned == haveItems.end()) return;
-    owned->cnt += levelData.needCnt;
+    owned->cnt = ClampedAdd(owned->cnt, levelData.needCnt);
     if (owned->cnt < 0) {
         engine::Debug::LogError("haveItems[i].cnt < 0");
         owned->cnt = 0;
@@ -104,7 +121,7 @@ void EquipItemInfo::SetLvUp(const cEquipment_DataTable::cEquipItemLevelUpData& l
     auto slot = std::find_if(equipItemSlots.begin(), equipItemSlots.end(),
                              [&](const EquipItemData& d) { return d.itemType == levelData.itemType; });
     if (slot == equipItemSlots.end()) return;
-    slot->cnt += levelData.needCnt;
+    slot->cnt = ClampedAdd(slot->cnt, levelData.needCnt);
     if (slot->cnt < 0) {
         engine::Debug::LogError("equipItemSlots[i].cnt < 0");
         slot->cnt = 0;
@@ -134,4 +151,57 @@ void EquipItemInfo::SetDefaultSort() {
         if (a.rarity != b.rarity) return a.rarity > b.rarity;
         return a.itemType > b.itemType;
     });
+}
+
+void EquipItemInfo::SetEquipItem(int32_t slotIdx, const EquipItemData& selectItem) {
+    for (auto& slot : equipItemSlots)
+        if (slot.slotIdx == slotIdx) {
+            slot.CopyTo(selectItem);
+            return;
+        }
+}
+
+bool EquipItemInfo::IsEquiped(const EquipItemData* data) const {
+    return data && IsEquiped(data->itemType);
+}
+
+bool EquipItemInfo::IsEquiped(eItemType iT) const {
+    if (iT == eItemType::IT_None) return false;
+    return std::any_of(equipItemSlots.begin(), equipItemSlots.end(),
+                       [&](const EquipItemData& s) { return s.itemType == iT; });
+}
+
+bool EquipItemInfo::IsLevelUpPossible(eEquipmentGroupType group) const {
+    return std::any_of(haveItems.begin(), haveItems.end(),
+                       [&](const EquipItemData& d) { return d.slotType == group && d.IsLevelUpPossible(); });
+}
+
+bool EquipItemInfo::IsLevelUpPossible(eItemType iT) const {
+    if (iT == eItemType::IT_None) return false;
+    const EquipItemData* owned = FindHaveItem(iT);
+    return owned && owned->IsLevelUpPossible();
+}
+
+const EquipItemData* EquipItemInfo::FindHaveItem(eItemType iT) const {
+    auto owned = std::find_if(haveItems.begin(), haveItems.end(),
+                              [&](const EquipItemData& d) { return d.itemType == iT; });
+    return owned == haveItems.end() ? nullptr : &*owned;
+}
+
+eItemType EquipItemInfo::TheBestItem(eEquipmentGroupType slot) const {
+    if (slot == eEquipmentGroupType::EGT_Weapon) return eItemType::IT_None;
+    eItemType best = eItemType::IT_None;
+    float bestValue = -std::numeric_limits<float>::infinity();
+    for (const auto& item : haveItems) {
+        if (item.slotType != slot) continue;
+        const auto* row = option ? option->dicHaveItemOptions.Find(item.itemType) : nullptr;
+        // Without a status row at its level the item has no value to compare.
+        if (!row || !*row) continue;
+        const float value = (*row)->Equip_EffectValue;
+        if (value > bestValue) {
+            bestValue = value;
+            best = item.itemType;
+        }
+    }
+    return best;
 }

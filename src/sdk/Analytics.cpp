@@ -1,9 +1,11 @@
 #include "sdk/Analytics.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/values/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/values/DeviceClock.h"
 #include "sdk/SdkFiles.h"
 
 namespace sdk {
@@ -19,13 +21,23 @@ std::vector<AnalyticsEvent>& Events() {
 
 }  // namespace
 
+std::string AnalyticsEvent::Param(std::string_view key) const {
+    for (const auto& [k, v] : params)
+        if (k == key) return v;
+    return {};
+}
+
 void Analytics::LogEvent(const std::string& name) {
     Record(AnalyticsEvent{kAnalytics, name, {}, {}});
 }
 
+void Analytics::LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> params) {
+    Record(AnalyticsEvent{kAnalytics, name, std::move(params), {}});
+}
+
 void Analytics::LogAttributionEvent(const std::string& name,
                                     const std::map<std::string, std::string>& params) {
-    Record(AnalyticsEvent{kAttribution, name, params, {}});
+    Record(AnalyticsEvent{kAttribution, name, {params.begin(), params.end()}, {}});
 }
 
 void Analytics::LogAttributionSdkEvent(const std::string& name) {

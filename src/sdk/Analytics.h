@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sdk {
@@ -12,9 +13,13 @@ namespace sdk {
 struct AnalyticsEvent {
     std::string service;
     std::string name;
-    std::map<std::string, std::string> params;
+    // In the order sent.
+    std::vector<std::pair<std::string, std::string>> params;
     // Device-clock time in the round-trip form.
     std::string time;
+
+    // The parameter's value; empty when the event has none of that name.
+    std::string Param(std::string_view key) const;
 };
 
 class Analytics {
@@ -27,6 +32,8 @@ class Analytics {
 
     // The analytics service: a named event without parameters.
     static void LogEvent(const std::string& name);
+    // The analytics service: a named event with text parameters, kept in the given order.
+    static void LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> params);
     // The first attribution service: a named event with text parameters.
     static void LogAttributionEvent(const std::string& name,
                                     const std::map<std::string, std::string>& params);

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/values/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/values/DeviceClock.h"
 #include "sdk/SdkFiles.h"
 
 namespace sdk {
@@ -93,7 +93,14 @@ void LocalNotifications::Write() {
     nlohmann::ordered_json doc;
     doc["channels"] = nlohmann::ordered_json::array();
     for (const auto& c : St().channels)
-        doc["channels"].push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}});
+        doc["channels"].push_back({{"id", c.id},
+                                   {"name", c.name},
+                                   {"description", c.description},
+                                   {"importance", c.importance},
+                                   {"canBypassDnd", c.canBypassDnd},
+                                   {"canShowBadge", c.canShowBadge},
+                                   {"enableLights", c.enableLights},
+                                   {"enableVibration", c.enableVibration}});
     doc["scheduled"] = nlohmann::ordered_json::array();
     for (const auto& n : St().scheduled)
         doc["scheduled"].push_back({{"id", n.id},
@@ -104,7 +111,10 @@ void LocalNotifications::Write() {
                                     {"fireTime", n.fireTime},
                                     {"smallIcon", n.smallIcon},
                                     {"largeIcon", n.largeIcon},
-                                    {"group", n.group}});
+                                    {"group", n.group},
+                                    {"groupSummary", n.groupSummary},
+                                    {"style", n.style},
+                                    {"autoCancel", n.autoCancel}});
     WriteWhole(file, doc.dump(2) + "\n");
 }
 

@@ -12,6 +12,12 @@ struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
+    // The platform's importance scale; 3 is its default level.
+    int32_t importance = 3;
+    bool canBypassDnd = false;
+    bool canShowBadge = true;
+    bool enableLights = false;
+    bool enableVibration = true;
 };
 
 struct LocalNotification {
@@ -23,6 +29,10 @@ struct LocalNotification {
     std::string smallIcon;
     std::string largeIcon;
     std::string group;
+    bool groupSummary = false;
+    // "BigText" or "Default".
+    std::string style = "Default";
+    bool autoCancel = false;
     // Seconds from the moment it was scheduled.
     int64_t delaySeconds = 0;
     // The device-clock time it is due, in the round-trip form.

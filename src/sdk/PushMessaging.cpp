@@ -1,9 +1,10 @@
 #include "sdk/PushMessaging.h"
 
 #include "engine/core/Engine.h"
-#include "engine/values/Format.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/values/Format.h"
+#include "sdk/SdkScript.h"
 
 namespace sdk {
 
@@ -36,8 +37,10 @@ void PushMessaging::Initialize(std::function<void(const std::string& token)> onT
     st.onToken = std::move(onToken);
     if (st.initialized) return;
     st.initialized = true;
-    st.pending = true;
-    st.dueAt = engine::Time::realtimeSinceStartupAsDouble() + kTokenDelaySeconds;
+    const SdkScript::PushScript& script = SdkScript::Current().push;
+    // "never": the service is up but no token ever comes (a device without the push service).
+    st.pending = script.token != "never";
+    st.dueAt = engine::Time::realtimeSinceStartupAsDouble() + script.tokenSeconds;
 }
 
 bool PushMessaging::IsInitialized() {

@@ -1,7 +1,7 @@
 #pragma once
 // Push messaging, offline: Initialize asks for a token, which arrives a short while later (real
-// time, as a network answer would) through the callback, on the main thread between frames. Topics
-// are only recorded. Nothing reaches the network.
+// time, as a network answer would; sdk.json sets the wait or withholds it) through the callback, on the main
+// thread between frames. Topics are only recorded. Nothing reaches the network.
 #include <functional>
 #include <set>
 #include <string>
@@ -10,7 +10,7 @@ namespace sdk {
 
 class PushMessaging {
   public:
-    // How long the token takes to arrive.
+    // How long the token takes to arrive unless sdk.json says otherwise.
     static constexpr double kTokenDelaySeconds = 0.5;
 
     // Once per process; later calls only replace the callback. The token is a GUID text.

@@ -38,40 +38,29 @@ void NuvAdvertisement::Show(DLL_Datatables::eAD_Kind aAK, eAdsType aAC) {
         PopupAlarm::Show(NuvLocalization::Format("ui_lobby", 227));
         return;
     }
-    if (!isInitialized) {
+    if (eInitState != eSDK_InitState::InitSuccess) {
         PopupAlarm::Show(NuvLocalization::Format("ui_lobby", 228));
         return;
     }
-    // Only rewarded ads are shown; an interstitial request finds none loaded.
-    if (aAK != DLL_Datatables::eAD_Kind::Reward || !sdk::Ads::IsRewardedAdReady()) {
+    if (!IsLoadAD(aAK)) {
         PopupAlarm::Show(NuvLocalization::Format("ui_lobby", 229));
         return;
     }
 
+    // The lock stays until the next queued action (the ad's close or its failure) has run.
     manager->ActiveScreenLock(true);
     eADCallback = aAC;
-    // A handle: the service answers in a later frame, maybe after this wrapper is gone.
-    engine::Ref<NuvAdvertisement> self(this);
-    sdk::Ads::ShowRewarded([self](sdk::AdAnswer answer) {
-        if (!self) return;
-        GameManager* gm = GameManager::Instance();
-        switch (answer) {
-            case sdk::AdAnswer::Complete: {
-                const eAdsType shown = self->eADCallback;
-                gm->Notify_OnSuccessShowAD(shown);
-                gm->SetAnalyticsLogEvent("Show_" + engine::EnumName(shown));
-                gm->SetAttributionLogEvent("RV_finish", {{"Placement", engine::EnumName(shown)}});
-                if (self) self->eADCallback = eAdsType::ADT_None;
-                break;
-            }
-            case sdk::AdAnswer::Skip:
-                // Closed before the reward: no grant, and the purpose stays until the next show.
-                engine::Debug::Log("NuvAdvertisement : rewarded ad hidden without reward");
-                break;
-            case sdk::AdAnswer::Fail:
-                engine::Debug::Log("OnRewardedAdFailedToDisplayEvent Err : " + engine::EnumName(answer));
-                break;
-        }
-        gm->ActiveScreenLock(false);
-    });
+    if (aAK == DLL_Datatables::eAD_Kind::Reward) {
+        if (sdk::Ads::IsReady(sdk::AdUnitKind::Rewarded, rAdUnitId)) {
+            isShowingAD = true;
+            sdk::Ads::Show(sdk::AdUnitKind::Rewarded, rAdUnitId);
+        } else
+            LoadNow(DLL_Datatables::eAD_Kind::Reward);
+    } else {
+        if (sdk::Ads::IsReady(sdk::AdUnitKind::Interstitial, iAdUnitId)) {
+            isShowingAD = true;
+            sdk::Ads::Show(sdk::AdUnitKind::Interstitial, iAdUnitId);
+        } else
+            LoadAD(DLL_Datatables::eAD_Kind::Interstitial, 0.0f);
+    }
 }

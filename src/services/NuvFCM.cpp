@@ -2,6 +2,7 @@
 
 #include "data/localization/NuvLocalization.h"
 #include "engine/platform/Debug.h"
+#include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
 #include "sdk/LocalNotifications.h"
 #include "sdk/PushMessaging.h"
@@ -16,24 +17,30 @@ void NuvFCM::InitManager() {
 }
 
 void NuvFCM::InitializePush() {
-    if (initStarted) return;
-    initStarted = true;
+    if (bNuvFCMInit) return;
+    // The handler only stores the text; the wait below reads it on the main loop. Messages are ignored.
+    sdk::PushMessaging::Initialize([](const std::string& token) { PushToken = token; });
     const std::string about = NuvLocalization::Format("UI_Lobby", 339);
-    sdk::LocalNotifications::RegisterChannel(sdk::NotificationChannel{kChannelId, about, about});
-    // A handle: the service may answer after this wrapper is gone. The token is only stored here; the
-    // waiting routine takes it up on the main loop.
-    engine::Ref<NuvFCM> self(this);
-    sdk::PushMessaging::Initialize([self](const std::string& token) {
-        if (self) self->receivedToken = token;
-    });
+    sdk::NotificationChannel channel;
+    channel.id = kChannelId;
+    channel.name = about;
+    channel.description = about;
+    sdk::LocalNotifications::RegisterChannel(channel);
+    Group = kGroup;
     if (gameObject()->ActiveInHierarchy()) StartCoroutine(WaitPushToken());
 }
 
 engine::Routine NuvFCM::WaitPushToken() {
-    while (receivedToken.empty()) co_await engine::NextFrame();
-    PushToken = receivedToken;
-    bNuvFCMInit = true;
-    engine::Debug::Log("NuvFCM : push token received");
+    const engine::DateTime start = engine::DeviceClock::Now();
+    while (true) {
+        if (!PushToken.empty()) {
+            bNuvFCMInit = true;
+            engine::Debug::Log("NuvFCM : push token received");
+            co_return;
+        }
+        if ((engine::DeviceClock::Now() - start).TotalSeconds() > kTokenWaitSeconds) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 std::string NuvFCM::SendLocalNotification(const std::string& title, const std::string& text, int sec) {
@@ -43,7 +50,10 @@ std::string NuvFCM::SendLocalNotification(const std::string& title, const std::s
     n.text = text;
     n.smallIcon = "notiicon_small";
     n.largeIcon = "notiicon_large";
-    n.group = "starhold";
+    n.style = "BigText";
+    n.autoCancel = true;
+    n.group = Group;
+    n.groupSummary = true;
     n.delaySeconds = sec;
     return sdk::LocalNotifications::Schedule(n);
 }
@@ -54,9 +64,13 @@ void NuvFCM::CancelAllLocalNotification() {
 }
 
 void NuvFCM::Subscribe(const std::string& topic) {
-    sdk::PushMessaging::Subscribe(engine::Format("/topics/{0}", topic));
+    const std::string path = engine::Format("/topics/{0}", topic);
+    sdk::PushMessaging::Subscribe(path);
+    engine::Debug::Log("NuvFCM : subscribed to " + path);
 }
 
 void NuvFCM::Unsubscribe(const std::string& topic) {
-    sdk::PushMessaging::Unsubscribe(engine::Format("/topics/{0}", topic));
+    const std::string path = engine::Format("/topics/{0}", topic);
+    sdk::PushMessaging::Unsubscribe(path);
+    engine::Debug::Log("NuvFCM : unsubscribed from " + path);
 }

@@ -330,6 +330,9 @@ void EventSystem::Deliver(const TouchEvent& touch) {
             }
             break;
         }
+        case TouchPhase::Stationary:
+            // A finger that stays put sends nothing.
+            break;
     }
 }
 
@@ -357,8 +360,12 @@ void EventSystem::AddStepper(StepComponent* c) {
 
 void EventSystem::RemoveStepper(StepComponent* c) {
     auto& list = State().steppers;
+    // Every pooled number and gauge leaves the list when it goes back: a live stepper is found by its
+    // handle's identity, without reading each listed one's slot.
+    const Ref<StepComponent> target(c);
+    const bool live = c && target.Get() == c;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->Get() == c) {
+        if (live ? *it == target : it->Get() == c) {
             list.erase(it);
             return;
         }

@@ -1,7 +1,7 @@
 #include "view/InputBridge.h"
 
-#include "engine/platform/Device.h"
 #include "engine/core/Frame.h"
+#include "engine/platform/Device.h"
 
 namespace engine::view {
 
@@ -16,32 +16,52 @@ Vector2 InputBridge::ToScreen(float x, float y) const {
 }
 
 void InputBridge::MouseButton(int button, bool down, float x, float y) {
-    if (button != kLeftButton) return;
     Vector2 p = ToScreen(x, y);
+    switch (button) {
+        case kLeftButton:
+            Input::MoveMouse(p);
+            Input::SetMouseButton(Input::kPrimaryButton, down);
+            break;
+        case kRightButton:
+            Input::MoveMouse(p);
+            Input::SetMouseButton(1, down);
+            return;
+        case kMiddleButton:
+            Input::MoveMouse(p);
+            Input::SetMouseButton(2, down);
+            return;
+        default:
+            return;
+    }
     if (down) {
         if (pressed_) return;
         pressed_ = true;
         last_ = p;
-        Input::TouchDown(p);
+        Input::QueueTouch(TouchPhase::Began, p, 0, TouchSource::Mouse);
     } else {
         if (!pressed_) return;
         pressed_ = false;
-        if (p != last_) Input::TouchMove(p);
-        Input::TouchUp(p);
+        if (p != last_) Input::QueueTouch(TouchPhase::Moved, p, 0, TouchSource::Mouse);
+        Input::QueueTouch(TouchPhase::Ended, p, 0, TouchSource::Mouse);
     }
 }
 
 void InputBridge::MouseMotion(float x, float y) {
-    if (!pressed_) return;
     Vector2 p = ToScreen(x, y);
-    if (p == last_) return;
+    Input::MoveMouse(p);
+    if (!pressed_ || p == last_) return;
     last_ = p;
-    Input::TouchMove(p);
+    Input::QueueTouch(TouchPhase::Moved, p, 0, TouchSource::Mouse);
 }
 
 void InputBridge::KeyDown(KeyCode key, bool repeat) {
-    if (repeat || key != KeyCode::Escape) return;
-    Input::PressBack();
+    if (repeat || key == KeyCode::None) return;
+    Input::KeyDown(key);
+    if (key == KeyCode::Escape) Input::PressBack();
+}
+
+void InputBridge::KeyUp(KeyCode key) {
+    if (key != KeyCode::None) Input::KeyUp(key);
 }
 
 void InputBridge::FocusChanged(bool focused) {
@@ -49,8 +69,9 @@ void InputBridge::FocusChanged(bool focused) {
     focused_ = focused;
     if (!focused && pressed_) {
         pressed_ = false;
-        Input::QueueTouch(TouchPhase::Canceled, last_);
+        Input::QueueTouch(TouchPhase::Canceled, last_, 0, TouchSource::Mouse);
     }
+    if (!focused) Input::ReleaseAll();
     AppEvents::SendFocus(focused);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a desktop's mouse, keys and window changes into the engine's input: the left button's press,
-// drag and release become one finger's touches, Escape is the back key, focus and minimising become
-// app events. Window points (top-left origin) become screen pixels (bottom-left origin).
+// drag and release become one finger's touches for the UI, Escape is the back key, focus and minimising
+// become app events. The buttons, the pointer and the keys also feed the polled mouse and keys. Window
+// points (top-left origin) become screen pixels (bottom-left origin).
 #include "engine/platform/Input.h"
 #include "engine/values/Math.h"
 
@@ -9,7 +10,10 @@ namespace engine::view {
 
 class InputBridge {
   public:
+    // The window's button numbers.
     static constexpr int kLeftButton = 1;
+    static constexpr int kMiddleButton = 2;
+    static constexpr int kRightButton = 3;
 
     // Screen pixels per window point (above 1 on high-density displays).
     void SetPointScale(float sx, float sy);
@@ -19,7 +23,9 @@ class InputBridge {
     void MouseMotion(float x, float y);
     // Repeats from a held key are not presses.
     void KeyDown(KeyCode key, bool repeat);
-    // Losing focus mid-press cancels the touch (the release would never come).
+    void KeyUp(KeyCode key);
+    // Losing focus mid-press cancels the touch and releases the held keys and buttons (their
+    // releases would never come).
     void FocusChanged(bool focused);
     void Minimized(bool minimized);
 

@@ -6,13 +6,55 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/platform/Device.h"
 #include "engine/core/Frame.h"
+#include "engine/platform/Device.h"
 #include "view/FrameScene.h"
 #include "view/InputBridge.h"
 #include "view/Painter.h"
 
 namespace engine::view {
+
+namespace {
+
+// The keys the game knows; every other key is none.
+KeyCode KeyFromSdl(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + static_cast<int>(sym - SDLK_a));
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_UP:
+            return KeyCode::ArrowUp;
+        case SDLK_DOWN:
+            return KeyCode::ArrowDown;
+        case SDLK_LEFT:
+            return KeyCode::ArrowLeft;
+        case SDLK_RIGHT:
+            return KeyCode::ArrowRight;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int ButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return InputBridge::kLeftButton;
+        case SDL_BUTTON_MIDDLE:
+            return InputBridge::kMiddleButton;
+        case SDL_BUTTON_RIGHT:
+            return InputBridge::kRightButton;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
 
 bool DisplayPresent() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -121,16 +163,17 @@ void Window::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touch screens also report as a mouse; their own events are not read, so none is doubled.
-                m.input.MouseButton(e.button.button == SDL_BUTTON_LEFT ? InputBridge::kLeftButton : 0,
-                                    e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x),
-                                    static_cast<float>(e.button.y));
+                m.input.MouseButton(ButtonFromSdl(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                                    static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 m.input.MouseMotion(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    m.input.KeyDown(KeyCode::Escape, e.key.repeat != 0);
+                m.input.KeyDown(KeyFromSdl(e.key.keysym.sym), e.key.repeat != 0);
+                break;
+            case SDL_KEYUP:
+                m.input.KeyUp(KeyFromSdl(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

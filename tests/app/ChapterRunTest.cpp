@@ -98,4 +98,51 @@ TEST_F(ChapterRunTest, AChapterRunEndsAtTheResultAndItsTraceFingerprintsTheStore
     EXPECT_EQ(ReadBytes(traceA), ReadBytes(traceB));
 }
 
+// Quitting as the app quits after a cleared wave keeps that wave's cache; the next start resumes
+// there (through the lobby's offer to continue) with the coins, gold and tower level the wave ended
+// with, not those of a fresh chapter.
+TEST_F(ChapterRunTest, AQuitAfterWaveThreeResumesAtWaveFourWithThatWavesCoinsGoldAndLevel) {
+    TempFolder data;
+    const auto quitTrace = scratch.Path() / "quit.jsonl";
+    const auto resumeTrace = scratch.Path() / "resume.jsonl";
+    RunResult quit = Run(data.Path(), {"--chapter", "1", "--seed", "2", "--quit-after-wave", "3", "--trace",
+                                       quitTrace.string()});
+    ASSERT_EQ(quit.exitCode, 0) << quit.err;
+    const std::vector<json> before = Lines(quitTrace);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back()["ev"], "end");
+    EXPECT_EQ(before.back()["quit"], true);
+    EXPECT_EQ(before.back()["wave"], 3);
+    const json* waveThree = nullptr;
+    for (const json& line : before)
+        if (line["ev"] == "wave" && line["wave"] == 3) waveThree = &line;
+    ASSERT_NE(waveThree, nullptr) << "seed 2 no longer clears wave 3 of chapter 1; pick a seed that does";
+    EXPECT_EQ(before.back()["save_sha256"], engine::Sha256Hex(StoredDocument(data.Path())));
+
+    // The resumed run stops after its first wave: what matters is where and with what it started.
+    RunResult resume = Run(
+        data.Path(), {"--resume", "--seed", "2", "--quit-after-wave", "4", "--trace", resumeTrace.string()});
+    ASSERT_EQ(resume.exitCode, 0) << resume.err;
+    const std::vector<json> after = Lines(resumeTrace);
+    ASSERT_FALSE(after.empty());
+    const json& start = after.front();
+    ASSERT_EQ(start["ev"], "start");
+    EXPECT_EQ(start["chapter"], 1);
+    EXPECT_EQ(start["wave"], 4);
+    for (const char* key : {"coin", "gold", "level"}) EXPECT_EQ(start[key], (*waveThree)[key]) << key;
+    EXPECT_NE(start["level"], 1) << "a resumed tower keeps the levels it had gained";
+
+    // Starting a chapter over an interrupted one declines the lobby's offer to continue: wave 1 afresh.
+    const auto freshTrace = scratch.Path() / "fresh.jsonl";
+    RunResult fresh = Run(data.Path(), {"--chapter", "1", "--seed", "2", "--quit-after-wave", "1", "--trace",
+                                        freshTrace.string()});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    const std::vector<json> again = Lines(freshTrace);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front()["ev"], "start");
+    EXPECT_EQ(again.front()["wave"], 1);
+    EXPECT_EQ(again.front()["level"], 1);
+    EXPECT_EQ(again.front()["coin"], before.front()["coin"]);
+}
+
 }  // namespace

@@ -54,13 +54,14 @@ TEST_F(ScriptRunTest, ALobbyTabTappedShowsItsPageAndTheRunEndsAfterTheLastLine) 
         "# the lobby opens on its main page, once the loading screen has gone\n"
         "until Lobby 10\n"
         "wait 1\n"
-        "expect-visible PopupLobby/Board/Page_Main\n"
-        "expect-hidden PopupLobby/Board/Page_Shop\n"
+        "expect-visible PopupLobby/Board/Pager/grid/Page_Main\n"
+        "expect-visible PopupLobby/Board/Tab_Main/Tab/Button/Select\n"
+        "expect-hidden PopupLobby/Board/Tab_Shop/Tab/Button/Select\n"
         "tap PopupLobby/Board/Tab_Shop\n"
         "wait 0.5\n"
-        "expect-visible PopupLobby/Board/Page_Shop\n"
-        "expect-text PopupLobby/Board/Page_Shop/Title Shop\n"
-        "expect-hidden PopupLobby/Board/Page_Main\n"
+        "expect-visible PopupLobby/Board/Tab_Shop/Tab/Button/Select\n"
+        "expect-text PopupLobby/Board/Pager/grid/Page_Shop/Title Shop\n"
+        "expect-hidden PopupLobby/Board/Tab_Main/Tab/Button/Select\n"
         "screenshot " +
             shot.string() + "\n",
         "2026-12-18T12:00:00+09:00", {"--dump"});
@@ -69,7 +70,8 @@ TEST_F(ScriptRunTest, ALobbyTabTappedShowsItsPageAndTheRunEndsAfterTheLastLine) 
     EXPECT_EQ(r.err.find("script:"), std::string::npos) << r.err;
     // The dump at exit is the frame the last line saw, and the run quit cleanly with its save.
     EXPECT_NE(r.out.find("scene: Lobby\npopup: Lobby\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("PopupLobby/Board/Page_Shop/Title Label \"Shop\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("PopupLobby/Board/Pager/grid/Page_Shop/Title Label \"Shop\""), std::string::npos)
+        << r.out;
     EXPECT_TRUE(StoreHoldsAPlayer());
 }
 
@@ -135,7 +137,7 @@ TEST_F(ScriptRunTest, TheDayChangeBoxOfARunPastMidnightRestartsIntoTheLobby) {
         "until Lobby 20\n"
         "wait 1\n"
         "expect-hidden PopupCommon\n"
-        "expect-visible PopupLobby/Board/Page_Main\n",
+        "expect-visible PopupLobby/Board/Pager/grid/Page_Main\n",
         "2026-12-18T23:59:57+09:00", {"--dump"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.rfind("scene: Lobby\npopup: Lobby\nPopupLobby/", 0), 0u) << r.out;

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "sdk/Analytics.h"
 #include "sdk/LocalNotifications.h"
 #include "sdk/PushMessaging.h"
+#include "sdk/SdkScript.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -79,6 +81,23 @@ TEST_F(SdkStandInsTest, PushTokenArrivesAfterTheDelayInRealTime) {
     EXPECT_TRUE(sdk::PushMessaging::Topics().empty());
 }
 
+TEST_F(SdkStandInsTest, TheScriptSetsThePushTokensWaitOrWithholdsIt) {
+    for (const char* word : {"after", "never"}) {
+        SCOPED_TRACE(word);
+        sdk::PushMessaging::Reset();
+        sdk::SdkScript script;
+        script.push.token = word;
+        script.push.tokenSeconds = 2.0f;
+        sdk::SdkScript::Set(script);
+        int calls = 0;
+        sdk::PushMessaging::Initialize([&](const std::string&) { ++calls; });
+        Seconds(1.9);
+        EXPECT_EQ(calls, 0);
+        Seconds(0.2);
+        EXPECT_EQ(calls, std::string(word) == "after" ? 1 : 0);
+    }
+}
+
 TEST_F(SdkStandInsTest, AnalyticsLinesCarryServiceEventAndParams) {
     sdk::Analytics::LogAttributionEvent("RV_finish", {{"Placement", "ADT_Revival"}});
     std::ifstream in(H().DataDir() / sdk::Analytics::kFileName);
@@ -91,27 +110,54 @@ TEST_F(SdkStandInsTest, AnalyticsLinesCarryServiceEventAndParams) {
     EXPECT_EQ(j["time"], "2026-12-18T12:00:00.0000000+09:00");
 }
 
-TEST_F(SdkStandInsTest, AdsStartAtOnceAndAnswerEachShowAfterAFewFramesAsThePolicySays) {
-    EXPECT_FALSE(sdk::Ads::IsRewardedAdReady());
-    bool result = false;
-    sdk::Ads::Initialize([&](bool ok) { result = ok; });
-    EXPECT_TRUE(result);
-    EXPECT_TRUE(sdk::Ads::IsInitialized());
-    EXPECT_TRUE(sdk::Ads::IsRewardedAdReady());
+TEST_F(SdkStandInsTest, AdUnitsLoadShowAndCallBackInTheOrderOfEachScriptedEnding) {
+    std::vector<std::string> calls;
+    sdk::AdUnitCallbacks cb;
+    cb.onLoaded = [&](const std::string& id) { calls.push_back("loaded " + id); };
+    cb.onLoadFailed = [&](const std::string& id, int) { calls.push_back("loadFailed " + id); };
+    cb.onDisplayFailed = [&](const std::string&, int) { calls.push_back("displayFailed"); };
+    cb.onHidden = [&](const std::string&) { calls.push_back("hidden"); };
+    cb.onRevenuePaid = [&](const std::string&, const sdk::AdRevenueInfo&) { calls.push_back("revenue"); };
+    cb.onRewardReceived = [&](const std::string&) { calls.push_back("reward"); };
+    sdk::SdkScript script;
+    script.ads.showSeconds = 0.0f;
+    script.ads.rewardedLoadFailures = 1;
+    script.ads.shows = {"complete", "skip", "display-fail", "double-reward", "reward-after-hidden"};
+    sdk::SdkScript::Set(script);
 
-    std::vector<sdk::AdAnswer> answers;
-    sdk::Ads::ShowRewarded([&](sdk::AdAnswer a) { answers.push_back(a); });
-    sdk::Ads::SetAnswer(sdk::AdAnswer::Skip);
-    sdk::Ads::ShowRewarded([&](sdk::AdAnswer a) { answers.push_back(a); });
-    Frames(sdk::Ads::kAnswerFrames - 1);
-    EXPECT_TRUE(answers.empty());
-    Frame();
-    // Each show keeps the answer the policy gave when it was asked.
-    EXPECT_EQ(answers, (std::vector<sdk::AdAnswer>{sdk::AdAnswer::Complete, sdk::AdAnswer::Skip}));
-    EXPECT_EQ(sdk::Ads::ShowCount(), 2);
+    bool ready = false;
+    sdk::Ads::Initialize([&](bool ok) { ready = ok; });
+    EXPECT_TRUE(ready);
+    sdk::Ads::SetCallbacks(sdk::AdUnitKind::Rewarded, cb);
+    auto load = [&] {
+        sdk::Ads::Load(sdk::AdUnitKind::Rewarded, "r");
+        Frames(sdk::Ads::kLoadFrames);
+    };
+    load();
+    load();
+    EXPECT_EQ(calls, (std::vector<std::string>{"loadFailed r", "loaded r"}));
+    EXPECT_TRUE(sdk::Ads::IsReady(sdk::AdUnitKind::Rewarded, "r"));
+    EXPECT_FALSE(sdk::Ads::IsReady(sdk::AdUnitKind::Rewarded, "other"));
 
-    sdk::Ads::SetRewardedAdReady(false);
-    EXPECT_FALSE(sdk::Ads::IsRewardedAdReady());
+    const std::vector<std::vector<std::string>> endings = {{"revenue", "reward", "hidden"},
+                                                           {"revenue", "hidden"},
+                                                           {"displayFailed"},
+                                                           {"revenue", "reward", "reward", "hidden"},
+                                                           {"revenue", "hidden", "reward"}};
+    for (const auto& ending : endings) {
+        load();
+        calls.clear();
+        sdk::Ads::Show(sdk::AdUnitKind::Rewarded, "r");
+        EXPECT_FALSE(sdk::Ads::IsReady(sdk::AdUnitKind::Rewarded, "r")) << "a shown ad is used up";
+        Frames(sdk::Ads::kAnswerFrames);
+        EXPECT_EQ(calls, ending);
+    }
+    // A unit shown without a load fails to display.
+    calls.clear();
+    sdk::Ads::Show(sdk::AdUnitKind::Rewarded, "r");
+    Frames(sdk::Ads::kAnswerFrames);
+    EXPECT_EQ(calls, std::vector<std::string>{"displayFailed"});
+    EXPECT_EQ(sdk::Ads::ShowCount(), 6);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ int PassiveRows(const TableManager& t, int32_t passiveIdx) {
                       [&](const cSkill_Passive& p) { return p.PassiveIDX == passiveIdx; }));
 }
 
-TEST(DropSkillContent, SixPassiveDropsWithTheTutorialsOneAndTheirTexts) {
+TEST(DropSkillContent, SixPassiveDropsAndTheSpecialHealWithTheTutorialsOneAndTheirTexts) {
     const auto t = Shipped();
     const auto& drops = t->DropSkill_DataTable.DropSkill_Attribute;
-    ASSERT_EQ(drops.size(), 6u);
+    ASSERT_EQ(drops.size(), 7u);
     const auto names = TextKeys("ui_name");
     const auto lines = TextKeys("ui_lobby");
     for (std::size_t i = 0; i < drops.size(); ++i) {
@@ -58,7 +58,21 @@ TEST(DropSkillContent, SixPassiveDropsWithTheTutorialsOneAndTheirTexts) {
         EXPECT_TRUE(lines.count(d.SkillLine));
         const cSkill_Attribute* s = Skill(*t, d.SkillIDX);
         ASSERT_NE(s, nullptr);
-        // Passive for now: no special, rows under its own index, a duration and a cool-down.
+        EXPECT_GT(s->CoolTimeSec, 0.0f);
+        EXPECT_EQ(s->EffectIDX, d.SkillIDX);
+        if (d.SkillIDX == 100007) {
+            // The special drop: a heal on the character, a fifth of the hit points.
+            const cSkill_Special* sp = nullptr;
+            for (const auto& r : t->Skill_DataTable.Skill_Special)
+                if (r.SpecialSkillIDX == s->SpecialSkillIDX) sp = &r;
+            ASSERT_NE(sp, nullptr);
+            EXPECT_EQ(sp->SpecialSkillType, eSpecialSkillType::SST_Heal);
+            EXPECT_EQ(sp->SkillTargetType, eSkillTargetType::STT_Self);
+            EXPECT_GT(sp->Value1, 0.0f);
+            EXPECT_EQ(s->SkillType, eSkillType::ST_Active);
+            continue;
+        }
+        // The passive ones: no special, rows under their own index, a duration and a cool-down.
         EXPECT_EQ(s->SpecialSkillIDX, 0);
         EXPECT_NE(s->SkillType, eSkillType::ST_Hit);
         EXPECT_EQ(s->PassiveIDX, d.SkillIDX);

@@ -107,8 +107,10 @@ TEST(PickSkillContent, LevelCountsSkillRowsAndGroupsFollowTheCardKinds) {
             const cSkill_Attribute* skill = skillRow(lv.SkillIDX);
             ASSERT_TRUE(skill) << lv.SkillIDX;
             EXPECT_EQ(skill->IsCombineSkill, results.count(idx) == 1) << idx;
-            EXPECT_EQ(skill->Duration, 0.0f) << "passive cards act only through their rows";
-            EXPECT_EQ(skill->CoolTimeSec, 0.0f);
+            if (skill->SpecialSkillIDX == 0) {
+                EXPECT_EQ(skill->Duration, 0.0f) << "passive cards act only through their rows";
+                EXPECT_EQ(skill->CoolTimeSec, 0.0f);
+            }
             if (a.CharacterAttackType == eCharacterAttackType::CAT_Gatling) {
                 const cSkill_Bullet* b = bulletRow(skill->BulletIDX);
                 ASSERT_TRUE(b) << lv.SkillIDX;
@@ -141,6 +143,76 @@ TEST(PickSkillContent, LevelCountsSkillRowsAndGroupsFollowTheCardKinds) {
                           eCharacterAttackType::CAT_Mechanic, eCharacterAttackType::CAT_Flame})
             EXPECT_GE(GetBasicPickSkillList(p, kind, group).size(), 4u)
                 << "group " << group << " " << engine::EnumName(kind);
+}
+
+TEST(PickSkillContent, ElevenSpecialsCastOneTypePerLookAndEvolveInBothGroups) {
+    const auto t = Shipped();
+    const auto& p = t->PickSkill_DataTable;
+    const auto& s = t->Skill_DataTable;
+    using S = eSpecialSkillType;
+    const std::map<int32_t, S> specials = {
+        {1010, S::SST_Missile},     {1020, S::SST_Fireball},     {1030, S::SST_Thunder},
+        {1040, S::SST_ForceArea},   {1050, S::SST_DefenseDrone}, {1060, S::SST_Shield},
+        {1070, S::SST_AttackDrone}, {1080, S::SST_LightSaber},   {1090, S::SST_Repulsor},
+        {1100, S::SST_BlackHole},   {1110, S::SST_Wheel}};
+    auto attr = [&](int32_t idx) -> const cPickSkill_Attribute* {
+        for (const auto& a : p.PickSkill_Attribute)
+            if (a.PickSkillIDX == idx) return &a;
+        return nullptr;
+    };
+    auto special = [&](int32_t idx) -> const cSkill_Special* {
+        for (const auto& r : s.Skill_Special)
+            if (r.SpecialSkillIDX == idx) return &r;
+        return nullptr;
+    };
+    std::map<int32_t, std::set<S>> typesByLook;
+    for (const auto& skill : s.Skill_Attribute)
+        if (skill.SpecialSkillIDX != 0) {
+            const cSkill_Special* sp = special(skill.SpecialSkillIDX);
+            ASSERT_TRUE(sp) << skill.SkillIDX;
+            typesByLook[skill.EffectIDX].insert(sp->SpecialSkillType);
+        }
+    for (const auto& [look, types] : typesByLook) EXPECT_EQ(types.size(), 1u) << "EffectIDX " << look;
+
+    for (const auto& [base, type] : specials) {
+        for (int32_t idx : {base, base + 9}) {
+            SCOPED_TRACE(idx);
+            const cPickSkill_Attribute* a = attr(idx);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->PickSkillType, ePickSkillType::PST_Weapon);
+            EXPECT_EQ(a->CharacterAttackType, eCharacterAttackType::CAT_None);
+            for (const auto& lv : p.PickSkill_Lv) {
+                if (lv.PickSkillIDX != idx) continue;
+                const cSkill_Attribute* skill = nullptr;
+                for (const auto& r : s.Skill_Attribute)
+                    if (r.SkillIDX == lv.SkillIDX) skill = &r;
+                ASSERT_TRUE(skill);
+                EXPECT_EQ(skill->EffectIDX, idx);
+                EXPECT_EQ(skill->SkillType == eSkillType::ST_Hit, type == S::SST_Shield);
+                EXPECT_GT(skill->CoolTimeSec, 0.0f) << "a cast always cools down";
+                const cSkill_Special* sp = special(skill->SpecialSkillIDX);
+                ASSERT_TRUE(sp);
+                EXPECT_EQ(sp->SpecialSkillType, type);
+                const float damage =
+                    type == S::SST_Thunder || type == S::SST_PoisonArea ? sp->Value2 : sp->Value1;
+                EXPECT_GT(damage, 0.0f) << "damage, or the shield's charges";
+            }
+        }
+        const auto recipe =
+            std::find_if(p.PickSkill_Combine.begin(), p.PickSkill_Combine.end(),
+                         [&](const cPickSkill_Combine& c) { return c.MainPickSkill_IDX == base; });
+        ASSERT_NE(recipe, p.PickSkill_Combine.end()) << base;
+        EXPECT_EQ(recipe->CombinePickSkill_IDX, base + 9);
+        for (int32_t group : {1, 2}) {
+            const auto offered = GetBasicPickSkillList(p, eCharacterAttackType::CAT_Gatling, group);
+            auto has = [&](int32_t idx) {
+                return std::any_of(offered.begin(), offered.end(),
+                                   [&](const cPickSkill_Attribute* o) { return o->PickSkillIDX == idx; });
+            };
+            EXPECT_TRUE(has(base)) << base << " in group " << group;
+            EXPECT_TRUE(has(recipe->SubPickSkill_IDX)) << "the sub of " << base << " in group " << group;
+        }
+    }
 }
 
 TEST(PickSkillContent, EveryCardNameAndLevelTextIsShipped) {
@@ -217,7 +289,7 @@ const Fault kFaults[] = {
          rows.push_back(rows.front());
          rows.back().PickSkillIDX = 9998;
      },
-     "PickSkill_DataTable/PickSkill_Group.tsv:26: column PickSkillIDX: dungeon buff 9998 must be in no "
+     "PickSkill_DataTable/PickSkill_Group.tsv:48: column PickSkillIDX: dungeon buff 9998 must be in no "
      "group"},
 };
 

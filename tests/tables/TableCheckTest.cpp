@@ -209,6 +209,38 @@ const Fault kFaults[] = {
      "PickSkill_DataTable/PickSkill_Attribute.tsv:3: column PickSkillIDX: pick skill 20 has 3 levels; its "
      "cards "
      "show 5"},
+    {"EquipmentLevelWithoutStatus",
+     [](TableManager& t) {
+         auto& eq = t.Equipment_DataTable;
+         auto& attr = eq.Equipment_Attribute.emplace_back();
+         attr.EquipmentType = eItemType::IT_Armor_1;
+         attr.EquipmentGroupType = eEquipmentGroupType::EGT_Armor;
+         attr.RarityType = eRarityType::RT_1;
+         for (int32_t lv = 1; lv <= 3; ++lv) {
+             auto& up = eq.Equipment_Lvup.emplace_back();
+             up.RarityType = eRarityType::RT_1;
+             up.Lv = lv;
+             up.NeedCount = 1;
+         }
+         // Levels 1 and 2 only: the rarity's maximum is 3.
+         for (int32_t lv = 1; lv <= 2; ++lv) {
+             auto& st = eq.Equipment_Status.emplace_back();
+             st.EquipmentType = eItemType::IT_Armor_1;
+             st.Lv = lv;
+         }
+     },
+     "Equipment_DataTable/Equipment_Attribute.tsv:2: column EquipmentType: IT_Armor_1 has no "
+     "Equipment_Status "
+     "row at level 3"},
+    {"WeaponWithoutWeaponKind",
+     [](TableManager& t) {
+         auto& attr = t.Equipment_DataTable.Equipment_Attribute.emplace_back();
+         attr.EquipmentType = eItemType::IT_Weapon_3;
+         attr.EquipmentGroupType = eEquipmentGroupType::EGT_Weapon;
+         attr.RarityType = eRarityType::RT_3;
+     },
+     "Equipment_DataTable/Equipment_Attribute.tsv:2: column EquipmentType: IT_Weapon_3 has no "
+     "Equipment_CostumeMapping row"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) {

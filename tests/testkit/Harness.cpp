@@ -7,9 +7,10 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
-#include "engine/values/DeviceClock.h"
 #include "engine/platform/Prefs.h"
+#include "engine/values/DeviceClock.h"
 #include "engine/values/Random.h"
+#include "sdk/SdkScript.h"
 #include "testkit/Process.h"
 
 namespace testkit {
@@ -39,6 +40,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
         engine::DataDir::Set(dataDir_);
         if (options_.openPrefs) engine::Prefs::Open(dataDir_);
     }
+    // In-process tests see an ad end after a few frames, not after a player's seconds.
+    sdk::SdkScript quickAds;
+    quickAds.ads.showSeconds = 0.0f;
+    sdk::SdkScript::Set(quickAds);
 }
 
 Harness::~Harness() {

@@ -121,3 +121,39 @@ TEST_F(InputBridgeTest, AClickGoesThroughTheHitTestToTheButton) {
     Frame();
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(InputBridgeTest, ButtonsPointerAndKeysFeedThePolledMouseAndKeys) {
+    bridge.MouseMotion(100, 1920 - 200);  // hovering moves the pointer, no touch
+    Frame();
+    EXPECT_EQ(Input::mousePosition(), Vector2(100.5f, 199.5f));
+    EXPECT_TRUE(Input::FrameTouches().empty());
+
+    bridge.MouseButton(view::InputBridge::kLeftButton, true, 10, 1920 - 20);
+    bridge.MouseButton(view::InputBridge::kRightButton, true, 10, 1920 - 20);
+    bridge.KeyDown(KeyCode::D, false);
+    bridge.KeyDown(KeyCode::D, true);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(Input::kPrimaryButton));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::mousePosition(), Vector2(10.5f, 19.5f));
+    // The UI has its touch; no finger is on a screen.
+    EXPECT_EQ(Input::FrameTouches().size(), 1u);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetBackKeyDown());
+
+    bridge.KeyUp(KeyCode::D);
+    bridge.MouseButton(view::InputBridge::kRightButton, false, 10, 1920 - 20);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetMouseButton(Input::kPrimaryButton));
+
+    // Losing focus lets go of everything held, whose releases the window will never report.
+    bridge.KeyDown(KeyCode::W, false);
+    Frame();
+    bridge.FocusChanged(false);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Input::GetMouseButton(Input::kPrimaryButton));
+}

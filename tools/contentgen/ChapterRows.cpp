@@ -20,6 +20,8 @@ constexpr const char* kScene[kChapters] = {"Stage00_Tutorial", "Stage01", "Stage
 constexpr int32_t kInitCoin = 20;
 constexpr int32_t kNameKeyBase = 6000;
 constexpr int kRowsPerWave = 3;
+// The chapter's special kind comes in a small row of its own every this many waves.
+constexpr int kSpecialEvery = 3;
 // Reward keys of a chapter (the tutorial chapter pays none): first clear, clear box, fail box, and the
 // wave draws of normal and boss waves.
 constexpr int32_t kFirstClearBase = 10000;
@@ -101,7 +103,7 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables) {
             if (c > 0) row.ClearReward = (boss ? kBossWaveRewardBase : kWaveRewardBase) + c;
             stage.Chapter_Wave.push_back(row);
 
-            // 8 + 2w monsters over three rows of 2-4 rotations, 2-3 s apart.
+            // 8 + 2w melee, runner and ranged monsters over three rows of 2-4 rotations, 2-3 s apart.
             const int total = 8 + 2 * w;
             int left = total;
             for (int k = 0; k < kRowsPerWave; ++k) {
@@ -110,12 +112,24 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables) {
                 p.Order = k + 1;
                 p.Time = static_cast<float>(k == 0 ? 2 : 2 + (k + w) % 5);
                 p.SpawnPointGroupIDX = PointGroupFor(c, w, k);
-                p.MonsterGroupIDX = (c > 0 && k == 0) ? groupBase + 10 : groupBase + 1 + (k + w) % 4;
+                p.MonsterGroupIDX = (c > 0 && k == 0) ? groupBase + 10 : groupBase + 1 + (k + w) % 3;
                 p.RotationCount = 2 + (k + w) % 3;
                 p.RotationDelayTimeSec = static_cast<float>(2 + (k + w) % 2);
                 const int share = k == kRowsPerWave - 1 ? left : total / kRowsPerWave;
                 p.SpawnCount = std::max(1, (share + p.RotationCount - 1) / p.RotationCount);
                 left -= share;
+                pattern.Pattern_Group.push_back(p);
+            }
+            if (w % kSpecialEvery == 0 && !boss) {
+                cPattern_Group p;
+                p.PatternGroupIDX = row.PatternGroupIDX;
+                p.Order = kRowsPerWave + 1;
+                p.Time = 2.0f;
+                p.SpawnPointGroupIDX = PointGroupFor(c, w, kRowsPerWave);
+                p.MonsterGroupIDX = groupBase + 4;
+                p.SpawnCount = 1 + w / (2 * kSpecialEvery);
+                p.RotationCount = 1;
+                p.RotationDelayTimeSec = 0.0f;
                 pattern.Pattern_Group.push_back(p);
             }
             if (boss) {

@@ -35,4 +35,11 @@ std::vector<std::string_view> FillChapterRows(TableManager& tables);
 // Returns the dungeon sheets it owns.
 std::vector<std::string_view> AppendDungeonRows(TableManager& tables);
 
+// Equipment: slots, rarities, items with their weapon kinds, level steps and effects per level, and
+// the effect explanations.
+std::vector<std::string_view> FillEquipmentRows(TableManager& tables);
+
+// Pick-skill research: the researchable skills, their bonus per level, the level prices and the perk rows.
+std::vector<std::string_view> FillResearchRows(TableManager& tables);
+
 }  // namespace contentgen

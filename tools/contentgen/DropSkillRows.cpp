@@ -1,6 +1,6 @@
-// The drop skills: the skills a killed enemy of a main chapter may drop, with the skill rows they run,
-// and the revival's skill 999. Their skill rows share the skill sheets with the pick skills, so the
-// pick-skill family appends them (the sheets are written whole).
+// The drop skills: the skills a killed enemy of a main chapter may drop, with the skill rows they run
+// (passives or a special cast), and the revival's skill 999. Their skill rows share the skill sheets
+// with the pick skills, so the pick-skill family appends them (the sheets are written whole).
 #include <string>
 #include <vector>
 
@@ -21,6 +21,15 @@ struct Passive {
     float value;
 };
 
+// A drop that casts: its Skill_Special row.
+struct Cast {
+    bool present = false;
+    eSpecialSkillType type = eSpecialSkillType::SST_None;
+    eSkillTargetType target = eSkillTargetType::STT_None;
+    float effectDuration = 0;
+    float value1 = 0;
+};
+
 struct Drop {
     int32_t skillIdx;
     int32_t dropRate;
@@ -28,9 +37,10 @@ struct Drop {
     float duration;
     float coolTime;
     std::vector<Passive> passives;
+    Cast cast = {};
 };
 
-// Passive skills for now; 100002 is the one the tutorial hands out.
+// Passive skills, and one special skill; 100002 is the one the tutorial hands out.
 const std::vector<Drop>& Drops() {
     static const std::vector<Drop> drops = {
         {100001,
@@ -44,6 +54,14 @@ const std::vector<Drop>& Drops() {
         {100004, 20, 623, 10.0f, 30.0f, {{eEffectType::ET_AttackSpd, 0.5f}}},
         {100005, 10, 624, 5.0f, 45.0f, {{eEffectType::ET_Invincibility, 1.0f}}},
         {100006, 15, 625, 8.0f, 35.0f, {{eEffectType::ET_ForcedKnockback, 0.5f}}},
+        // The repair heals a fifth of the hit points on the character.
+        {100007,
+         15,
+         622,
+         0.0f,
+         40.0f,
+         {},
+         {true, eSpecialSkillType::SST_Heal, eSkillTargetType::STT_Self, 1.0f, 0.2f}},
     };
     return drops;
 }
@@ -53,15 +71,25 @@ constexpr int32_t kRevivalSkill = 999;
 constexpr float kRevivalDuration = 3.0f;
 
 void AddSkill(cSkill_DataTable& s, int32_t skillIdx, float duration, float coolTime,
-              const std::vector<Passive>& passives) {
+              const std::vector<Passive>& passives, const Cast& cast = {}) {
     // Every part of a skill is keyed by its SkillIDX.
     cSkill_Attribute skill;
     skill.SkillIDX = skillIdx;
-    skill.SkillType = eSkillType::ST_Passive_CoolTime;
+    skill.SkillType = cast.present ? eSkillType::ST_Active : eSkillType::ST_Passive_CoolTime;
     skill.CoolTimeSec = coolTime;
     skill.Duration = duration;
-    skill.PassiveIDX = skillIdx;
+    if (!passives.empty()) skill.PassiveIDX = skillIdx;
     skill.EffectIDX = skillIdx;
+    if (cast.present) {
+        skill.SpecialSkillIDX = skillIdx;
+        cSkill_Special special;
+        special.SpecialSkillIDX = skillIdx;
+        special.SpecialSkillType = cast.type;
+        special.SkillTargetType = cast.target;
+        special.EffectDuration = cast.effectDuration;
+        special.Value1 = cast.value1;
+        s.Skill_Special.push_back(special);
+    }
     s.Skill_Attribute.push_back(skill);
     cSkill_Effect look;
     look.EffectIDX = skillIdx;
@@ -90,7 +118,7 @@ std::vector<std::string_view> AppendDropSkillRows(TableManager& tables) {
         row.ExplainKey = row.NameKey;
         row.SkillLine = drop.skillLine;
         d.DropSkill_Attribute.push_back(row);
-        AddSkill(s, drop.skillIdx, drop.duration, drop.coolTime, drop.passives);
+        AddSkill(s, drop.skillIdx, drop.duration, drop.coolTime, drop.passives, drop.cast);
     }
     AddSkill(s, kRevivalSkill, kRevivalDuration, 0.0f, {{eEffectType::ET_Invincibility, 1.0f}});
     return {"DropSkill_Attribute"};

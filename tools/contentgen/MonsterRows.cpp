@@ -16,13 +16,16 @@ using DLL_Datatables::eAttackType;
 using DLL_Datatables::eMonsterType;
 
 constexpr int kChapters = 6;
-// Each chapter's monsters are this much tougher than the last one's.
-constexpr double kChapterHpStep = 1.5;
+// Each chapter's monsters are this much tougher, and hit this much harder, than the last one's.
+constexpr double kChapterHpStep = 1.25;
+constexpr double kChapterAtkStep = 1.1;
 // A boss has this many times the chapter's melee HP.
 constexpr float kBossHpFactor = 40.0f;
-// The kinds' HP below are for a seasoned player; a new one (attack 10, one shot a second) must clear the
-// first chapters at the starting levels, so the main chapters' monsters carry this share of it.
-constexpr double kChapterHpShare = 0.25;
+// The kinds' HP and attack below are for a seasoned player; a new one (attack 10, HP 100, two shots a
+// second, no coin upgrades) must be able to clear the first chapter at the starting levels with the
+// level-up cards alone, so the main chapters' monsters carry these shares of them.
+constexpr double kChapterHpShare = 0.15;
+constexpr double kChapterAtkShare = 0.5;
 
 // A kind before its chapter's scaling.
 struct Kind {
@@ -62,12 +65,13 @@ constexpr Kind kRunner{"Mon_Runner",
                        4,
                        false,
                        0};
+// Shooters stand inside the tower's starting range (3), or the character could never answer them.
 constexpr Kind kRanged{"Mon_Ranged",
                        eMonsterType::MT_Normal,
                        eAttackType::AT_Range,
                        8,
                        0.8f,
-                       6.0f,
+                       2.6f,
                        80,
                        0,
                        0,
@@ -90,15 +94,15 @@ constexpr Kind kFodder{"Mon_Fodder",
                        3,
                        true,
                        0};
-// The chapter's own special kind.
+// The chapter's own special kind; the splitter's three children each come back with its full HP.
 constexpr Kind kSpecials[kChapters] = {
     {"Mon_Unique", eMonsterType::MT_Unique, eAttackType::AT_Melee, 14, 0.8f, 1.8f, 250, 0.1f, 0.05f, 1.2f,
      1.3f, 12, false, 0},
-    {"Mon_Splitter", eMonsterType::MT_Special1, eAttackType::AT_Melee, 12, 0.8f, 1.8f, 200, 0.05f, 0, 1.3f,
+    {"Mon_Splitter", eMonsterType::MT_Special1, eAttackType::AT_Melee, 12, 0.8f, 1.8f, 80, 0.05f, 0, 1.3f,
      1.2f, 10, false, 0},
     {"Mon_Shield", eMonsterType::MT_Special2, eAttackType::AT_Melee, 10, 0.7f, 1.8f, 300, 0.2f, 0.1f, 1.0f,
      1.3f, 12, false, 0},
-    {"Mon_Cheer", eMonsterType::MT_Special3, eAttackType::AT_Range, 8, 0.8f, 5.0f, 180, 0.05f, 0, 1.2f, 1.1f,
+    {"Mon_Cheer", eMonsterType::MT_Special3, eAttackType::AT_Range, 8, 0.8f, 2.4f, 180, 0.05f, 0, 1.2f, 1.1f,
      10, false, 0.2f},
     {"Mon_Warning", eMonsterType::MT_Warning, eAttackType::AT_Melee, 20, 0.6f, 2.0f, 350, 0.1f, 0.1f, 1.0f,
      1.5f, 15, false, 0},
@@ -112,9 +116,9 @@ constexpr Kind kBosses[kChapters] = {
      0.8f, 2.0f, 60, false, 0.5f},
     {"Boss_Wall", eMonsterType::MT_Boss_SpawnWall, eAttackType::AT_Melee, 25, 0.7f, 2.5f, 0, 0.15f, 0.1f,
      0.7f, 2.0f, 60, false, 10},
-    {"Boss_Shaman", eMonsterType::MT_Boss_Shaman, eAttackType::AT_Range, 22, 0.7f, 6.0f, 0, 0.1f, 0.1f, 0.8f,
+    {"Boss_Shaman", eMonsterType::MT_Boss_Shaman, eAttackType::AT_Range, 22, 0.7f, 2.8f, 0, 0.1f, 0.1f, 0.8f,
      2.0f, 60, false, 8},
-    {"Boss_Supporter", eMonsterType::MT_Boss_Supporter, eAttackType::AT_Range, 22, 0.7f, 6.0f, 0, 0.1f, 0.1f,
+    {"Boss_Supporter", eMonsterType::MT_Boss_Supporter, eAttackType::AT_Range, 22, 0.7f, 2.8f, 0, 0.1f, 0.1f,
      0.8f, 2.0f, 60, false, 0.3f},
     {"Boss_Berserker", eMonsterType::MT_Boss_Berserker, eAttackType::AT_Melee, 28, 0.8f, 2.5f, 0, 0.1f, 0.15f,
      0.9f, 2.0f, 60, false, 0.5f},
@@ -167,17 +171,23 @@ std::vector<std::string_view> FillMonsterRows(TableManager& tables) {
     t.MonsterGroup.clear();
     for (int c = 0; c < kChapters; ++c) {
         const double hpScale = kChapterHpShare * std::pow(kChapterHpStep, c);
+        const double atkScale = kChapterAtkShare * std::pow(kChapterAtkStep, c);
+        auto scaled = [atkScale](Kind k) {
+            k.atk = Round6(k.atk * atkScale);
+            return k;
+        };
         // Chapter 0 (the tutorial) has no revival fodder.
         std::vector<Kind> kinds = {kMelee, kRunner, kRanged, kSpecials[c]};
         if (c > 0) kinds.push_back(kFodder);
         const int32_t groupBase = 50000 + 100 * c;
         for (size_t n = 0; n < kinds.size(); ++n) {
             const int32_t idx = 1000 + 100 * c + static_cast<int32_t>(n) + 1;
-            t.Monster.push_back(MakeRow(idx, kinds[n], Round6(kinds[n].hp * hpScale), c));
+            t.Monster.push_back(MakeRow(idx, scaled(kinds[n]), Round6(kinds[n].hp * hpScale), c));
             t.MonsterGroup.push_back(Group(groupBase + static_cast<int32_t>(n) + 1, idx));
         }
         const int32_t bossIdx = 1900 + 10 * c + 1;
-        t.Monster.push_back(MakeRow(bossIdx, kBosses[c], Round6(kMelee.hp * kBossHpFactor * hpScale), c));
+        t.Monster.push_back(
+            MakeRow(bossIdx, scaled(kBosses[c]), Round6(kMelee.hp * kBossHpFactor * hpScale), c));
         t.MonsterGroup.push_back(Group(groupBase + 9, bossIdx));
         // A mixed group of melee and runners after the tutorial chapter.
         if (c > 0) {

@@ -1,5 +1,6 @@
-// The pick-skill family: the tower's levels, the weapon and parts cards with their levels, combines
-// and groups, and the skill rows those levels run (bullet modifiers, bullet behaviours, passives).
+// The pick-skill family: the tower's levels, the weapon, special and parts cards with their levels,
+// combines and groups, and the skill rows those levels run (bullet modifiers, bullet behaviours,
+// passives, special casts).
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -44,6 +45,24 @@ struct BulletPart {
     float value2;
 };
 
+// A special card's cast (its Skill_Special row and the skill's timing). Counts and the first values
+// grow by level; an evolution takes its values from index 0.
+struct SpecialPart {
+    bool present = false;
+    eSkillType skillType = eSkillType::ST_Active;
+    float coolTime = 0;
+    float duration = 0;
+    eSpecialSkillType type = eSpecialSkillType::SST_None;
+    eSkillTargetType target = eSkillTargetType::STT_None;
+    float range = 0;
+    float knockBack = 0;
+    float effectDuration = 0;
+    int32_t count[5] = {};
+    float value1[5] = {};
+    float value2[5] = {};
+    float value3 = 0, value4 = 0, value5 = 0;
+};
+
 struct Card {
     int32_t idx;
     ePickSkillType kind;
@@ -53,6 +72,7 @@ struct Card {
     std::vector<Effect> effects;
     BulletPart bullet;         // Skill_Bullet row of each level
     BulletPart bulletPassive;  // Skill_PassiveBullet row of each level
+    SpecialPart special = {};  // Skill_Special row of each level
 };
 
 constexpr BulletPart kNone{false, eBulletSkillType::BST_None, ePassiveBulletSkillType::PBST_None, {}, 0};
@@ -81,6 +101,127 @@ Card Part(int32_t idx, int32_t levels, std::vector<Effect> effects, BulletPart b
             std::move(effects),
             kNone,
             behaviour};
+}
+
+// A special skill card: five levels, or the one-level evolution. Specials serve every weapon and fill a
+// weapon slot.
+Card Special(int32_t idx, SpecialPart sp, std::vector<Effect> effects = {}) {
+    sp.present = true;
+    return {idx,
+            ePickSkillType::PST_Weapon,
+            eCharacterAttackType::CAT_None,
+            5,
+            false,
+            std::move(effects),
+            kNone,
+            kNone,
+            sp};
+}
+Card SpecialEvolution(int32_t idx, SpecialPart sp, std::vector<Effect> effects = {}) {
+    sp.present = true;
+    return {idx,
+            ePickSkillType::PST_Weapon,
+            eCharacterAttackType::CAT_None,
+            1,
+            true,
+            std::move(effects),
+            kNone,
+            kNone,
+            sp};
+}
+
+// Damage that grows by a fifth of the first level's each level.
+void Grow(float (&out)[5], float first) {
+    for (int lv = 1; lv <= 5; ++lv) out[lv - 1] = first * (1.0f + 0.2f * static_cast<float>(lv - 1));
+}
+void Counts(int32_t (&out)[5], std::initializer_list<int32_t> byLevel) {
+    std::copy(byLevel.begin(), byLevel.end(), out);
+}
+
+struct CastShape {
+    eSpecialSkillType type;
+    eSkillTargetType target;
+    float coolTime, duration, range, knockBack, effectDuration;
+    std::initializer_list<int32_t> counts;
+    float damage;  // the first level's damage factor
+    float value2, value3, value4, value5;
+};
+
+// The damage factor is Value1, except for thunder and poison, which read it from Value2.
+SpecialPart Cast(const CastShape& c) {
+    SpecialPart sp;
+    sp.type = c.type;
+    sp.target = c.target;
+    sp.coolTime = c.coolTime;
+    sp.duration = c.duration;
+    sp.range = c.range;
+    sp.knockBack = c.knockBack;
+    sp.effectDuration = c.effectDuration;
+    Counts(sp.count, c.counts);
+    const bool damageInValue2 =
+        c.type == eSpecialSkillType::SST_Thunder || c.type == eSpecialSkillType::SST_PoisonArea;
+    Grow(damageInValue2 ? sp.value2 : sp.value1, c.damage);
+    if (!damageInValue2)
+        for (float& v : sp.value2) v = c.value2;
+    sp.value3 = c.value3;
+    sp.value4 = c.value4;
+    sp.value5 = c.value5;
+    return sp;
+}
+
+// The shield is a hit skill: Value1 charges, refilled one per cool-down, each spent charge a short
+// invincibility.
+SpecialPart Shield(std::initializer_list<int32_t> charges) {
+    SpecialPart sp;
+    sp.skillType = eSkillType::ST_Hit;
+    sp.type = eSpecialSkillType::SST_Shield;
+    sp.coolTime = 20.0f;
+    sp.duration = 2.0f;
+    int32_t n[5] = {};
+    Counts(n, charges);
+    for (int i = 0; i < 5; ++i) sp.value1[i] = static_cast<float>(n[i]);
+    return sp;
+}
+
+const std::vector<Card>& SpecialCards() {
+    using S = eSpecialSkillType;
+    using T = eSkillTargetType;
+    using E = eEffectType;
+    // type, target, cool-down, duration, range, push, effect life, counts, damage, value2..5
+    // clang-format off
+    static const std::vector<Card> cards = {
+        Special(1010, Cast({S::SST_Missile, T::STT_Enermy_Random, 3.0f, 0, 0, 0, 3.0f, {1, 1, 2, 2, 3}, 1.2f, 0, 0, 0, 0})),
+        SpecialEvolution(1019, Cast({S::SST_Missile, T::STT_Enermy_Random, 2.5f, 0, 0, 0, 3.0f, {5}, 3.0f, 0, 0, 0, 0})),
+        Special(1020, Cast({S::SST_Fireball, T::STT_Enermy_Near, 4.0f, 0, 0, 0, 0.5f, {1, 2, 2, 3, 3}, 1.5f, 0, 0, 0, 0})),
+        SpecialEvolution(1029, Cast({S::SST_Fireball, T::STT_Enermy_Near, 3.5f, 0, 0, 0, 0.5f, {5}, 3.5f, 0, 0, 0, 0})),
+        Special(1030, Cast({S::SST_Thunder, T::STT_Enermy_Random, 4.0f, 0, 0, 0, 1.0f, {2, 2, 3, 3, 4}, 1.0f, 0, 0, 0, 0})),
+        SpecialEvolution(1039, Cast({S::SST_Thunder, T::STT_Enermy_Random, 3.5f, 0, 0, 0, 1.0f, {6}, 2.5f, 0, 0, 0, 0})),
+        // Value2 the tick, Value3 the slow (a move-speed rate).
+        Special(1040, Cast({S::SST_ForceArea, T::STT_None, 12.0f, 6.0f, 6.0f, 0, 6.0f, {1, 1, 1, 1, 1}, 0.3f, 0.5f, -0.3f, 0, 0})),
+        SpecialEvolution(1049, Cast({S::SST_ForceArea, T::STT_None, 10.0f, 8.0f, 7.0f, 0, 8.0f, {1}, 0.8f, 0.5f, -0.5f, 0, 0})),
+        // Range the orbit, Value2 the orbit speed, Value3 the drone size.
+        Special(1050, Cast({S::SST_DefenseDrone, T::STT_None, 10.0f, 8.0f, 2.5f, 0, 0, {2, 2, 3, 3, 4}, 0.6f, 1.0f, 1.0f, 0, 0})),
+        SpecialEvolution(1059, Cast({S::SST_DefenseDrone, T::STT_None, 8.0f, 10.0f, 3.0f, 0, 0, {4}, 1.5f, 1.5f, 1.2f, 0, 0})),
+        Special(1060, Shield({1, 1, 2, 2, 3}), {{E::ET_Invincibility, {1, 1, 1, 1, 1}}}),
+        SpecialEvolution(1069, Shield({4}), {{E::ET_Invincibility, {1, 1, 1, 1, 1}}}),
+        // Value2 the drones' speed factor.
+        Special(1070, Cast({S::SST_AttackDrone, T::STT_Enermy_Random, 8.0f, 5.0f, 0, 0, 0, {2, 2, 3, 3, 4}, 0.5f, 1.0f, 0, 0, 0})),
+        SpecialEvolution(1079, Cast({S::SST_AttackDrone, T::STT_Enermy_Random, 7.0f, 6.0f, 0, 0, 0, {6}, 1.2f, 1.2f, 0, 0, 0})),
+        // Range the blade's flight.
+        Special(1080, Cast({S::SST_LightSaber, T::STT_Enermy_Near, 4.0f, 0, 5.0f, 0, 0, {1, 2, 2, 3, 3}, 1.2f, 0, 0, 0, 0})),
+        SpecialEvolution(1089, Cast({S::SST_LightSaber, T::STT_Enermy_Near, 3.5f, 0, 6.0f, 0, 0, {4}, 3.0f, 0, 0, 0, 0})),
+        // Range the lasers' reach; they push.
+        Special(1090, Cast({S::SST_Repulsor, T::STT_None, 6.0f, 0, 6.0f, 0.5f, 0, {2, 2, 3, 3, 4}, 0.8f, 0, 0, 0, 0})),
+        SpecialEvolution(1099, Cast({S::SST_Repulsor, T::STT_None, 5.0f, 0, 7.0f, 0.8f, 0, {4}, 2.0f, 0, 0, 0, 0})),
+        // Value2 the tick, Value3 the size, Value4 the pull, Value5 the final blast.
+        Special(1100, Cast({S::SST_BlackHole, T::STT_Enermy_Random, 14.0f, 4.0f, 1.0f, 0, 4.0f, {1, 1, 1, 1, 1}, 0.2f, 0.25f, 1.5f, 1.0f, 2.0f})),
+        SpecialEvolution(1109, Cast({S::SST_BlackHole, T::STT_Enermy_Random, 12.0f, 5.0f, 1.2f, 0, 5.0f, {1}, 0.5f, 0.25f, 2.0f, 1.5f, 4.0f})),
+        // Value2 > 0 turns the wheels back at half their life, Value3.
+        Special(1110, Cast({S::SST_Wheel, T::STT_Enermy_Near, 6.0f, 0, 0, 0, 0, {1, 1, 2, 2, 3}, 1.0f, 1.0f, 3.0f, 0, 0})),
+        SpecialEvolution(1119, Cast({S::SST_Wheel, T::STT_Enermy_Near, 5.0f, 0, 0, 0, 0, {4}, 2.5f, 1.0f, 3.0f, 0, 0})),
+    };
+    // clang-format on
+    return cards;
 }
 
 // Each weapon kind's first row is its base card, its evolution right after it; both fill a weapon slot.
@@ -126,13 +267,18 @@ const std::vector<Card>& Cards() {
 struct Recipe {
     int32_t main, sub, result;
 };
-constexpr Recipe kRecipes[] = {{10, 2010, 19}, {20, 2080, 29}, {30, 2040, 39}, {40, 2030, 49}};
+constexpr Recipe kRecipes[] = {{10, 2010, 19},     {20, 2080, 29},     {30, 2040, 39},     {40, 2030, 49},
+                               {1010, 2080, 1019}, {1020, 2010, 1029}, {1030, 2040, 1039}, {1040, 2030, 1049},
+                               {1050, 2050, 1059}, {1060, 2050, 1069}, {1070, 2020, 1079}, {1080, 2010, 1089},
+                               {1090, 2030, 1099}, {1100, 2040, 1109}, {1110, 2020, 1119}};
 constexpr int32_t kRecipeMainLv = 5, kRecipeSubLv = 1;
 
-constexpr int32_t kFullGroupCards[] = {10,   20,   30,   40,   2010, 2020, 2030,
-                                       2040, 2050, 2060, 2070, 2080, 2090, 2100};
-// Every recipe's sub is here, so each weapon can evolve in the first chapters.
-constexpr int32_t kStarterGroupCards[] = {10, 20, 30, 40, 2010, 2020, 2030, 2040, 2050, 2080};
+constexpr int32_t kFullGroupCards[] = {10,   20,   30,   40,   2010, 2020, 2030, 2040, 2050,
+                                       2060, 2070, 2080, 2090, 2100, 1010, 1020, 1030, 1040,
+                                       1050, 1060, 1070, 1080, 1090, 1100, 1110};
+// Every recipe's sub is here, so each weapon and special can evolve in the first chapters.
+constexpr int32_t kStarterGroupCards[] = {10,   20,   30,   40,   2010, 2020, 2030, 2040, 2050, 2080, 1010,
+                                          1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110};
 
 // Rounded to six decimals, so the file holds the short decimal a designer would type.
 float Short(double v) {
@@ -159,6 +305,7 @@ std::vector<std::string_view> FillPickSkillRows(TableManager& tables) {
     s.Skill_Bullet.clear();
     s.Skill_PassiveBullet.clear();
     s.Skill_Passive.clear();
+    s.Skill_Special.clear();
 
     for (int32_t lv = 1; lv <= kTopTowerLv; ++lv) {
         cPickSkill_TowerLv row;
@@ -175,8 +322,12 @@ std::vector<std::string_view> FillPickSkillRows(TableManager& tables) {
         s.Skill_Bullet.push_back(forward);
     }
 
+    // The specials come last, so the keys and texts of the cards before them stay as they were.
+    std::vector<Card> all = Cards();
+    for (const Card& card : SpecialCards()) all.push_back(card);
+
     int32_t levelText = kLevelTextBase;
-    for (const Card& card : Cards()) {
+    for (const Card& card : all) {
         cPickSkill_Attribute attr;
         attr.PickSkillIDX = card.idx;
         attr.PickSkillType = card.kind;
@@ -235,6 +386,27 @@ std::vector<std::string_view> FillPickSkillRows(TableManager& tables) {
                     s.Skill_Passive.push_back(passive);
                 }
             }
+            if (card.special.present) {
+                const SpecialPart& sp = card.special;
+                skill.SkillType = sp.skillType;
+                skill.CoolTimeSec = sp.coolTime;
+                skill.Duration = sp.duration;
+                skill.SpecialSkillIDX = skillIdx;
+                cSkill_Special row;
+                row.SpecialSkillIDX = skillIdx;
+                row.SpecialSkillType = sp.type;
+                row.SkillTargetType = sp.target;
+                row.Range = sp.range;
+                row.KnockBackPower = sp.knockBack;
+                row.SkillTargetCount = sp.count[lv - 1];
+                row.EffectDuration = sp.effectDuration;
+                row.Value1 = Short(sp.value1[lv - 1]);
+                row.Value2 = Short(sp.value2[lv - 1]);
+                row.Value3 = sp.value3;
+                row.Value4 = sp.value4;
+                row.Value5 = sp.value5;
+                s.Skill_Special.push_back(row);
+            }
             s.Skill_Attribute.push_back(skill);
         }
     }
@@ -263,7 +435,7 @@ std::vector<std::string_view> FillPickSkillRows(TableManager& tables) {
     std::vector<std::string_view> sheets = {"PickSkill_TowerLv", "PickSkill_Attribute", "PickSkill_Combine",
                                             "PickSkill_Lv",      "PickSkill_Group",     "Skill_Attribute",
                                             "Skill_Effect",      "Skill_Bullet",        "Skill_PassiveBullet",
-                                            "Skill_Passive"};
+                                            "Skill_Passive",     "Skill_Special"};
     for (std::string_view sheet : AppendDropSkillRows(tables)) sheets.push_back(sheet);
     return sheets;
 }

@@ -18,10 +18,9 @@ namespace {
 
 // Every generated family, in the order it is written. A new family adds one line here.
 const contentgen::Family kFamilies[] = {
-    {"abilities", &contentgen::FillAbilityRows},
-    {"pickskills", &contentgen::FillPickSkillRows},
-    {"monsters", &contentgen::FillMonsterRows},
-    {"chapters", &contentgen::FillChapterRows},
+    {"abilities", &contentgen::FillAbilityRows},   {"pickskills", &contentgen::FillPickSkillRows},
+    {"monsters", &contentgen::FillMonsterRows},    {"chapters", &contentgen::FillChapterRows},
+    {"equipment", &contentgen::FillEquipmentRows}, {"research", &contentgen::FillResearchRows},
 };
 
 std::string ReadFile(const std::filesystem::path& path) {

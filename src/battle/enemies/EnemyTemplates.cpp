@@ -45,6 +45,9 @@ constexpr Clip kClips[] = {{"Battle_Idle_01", 1.0f, true},
                            {"Rolling", 0.6f, true},
                            {"Idle", 1.0f, true}};
 
+// The lobby's idles, played by the planet display when a monster has them.
+constexpr Clip kLobbyClips[] = {{"Battle_Idle_01_Lobby", 1.6f, true}, {"Idle_Lobby", 2.0f, true}};
+
 // Effects the enemies show: name, colour and size.
 struct Effect {
     const char* name;
@@ -93,6 +96,10 @@ engine::GameObject* BuildEnemy(const std::string& name, engine::Color shade) {
     for (const Clip& c : kClips)
         anim->AddClip(engine::AnimationClip::Make(c.name, c.length,
                                                   c.loop ? engine::WrapMode::Loop : engine::WrapMode::Once));
+    // Bosses pose on the lobby's planets with calmer idles of their own.
+    if (name.rfind("Boss_", 0) == 0)
+        for (const Clip& c : kLobbyClips)
+            anim->AddClip(engine::AnimationClip::Make(c.name, c.length, engine::WrapMode::Loop));
     engine::GameObject* hit = engine::GameObject::Create("HitPoint", root->transform());
     hit->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
     engine::GameObject* shot = engine::GameObject::Create("BulletStarter", root->transform());

@@ -343,19 +343,3 @@ void IngameModeBase::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 posit
 void IngameModeBase::UpdateIngamePlayTime() {
     IngameData::Instance()->ingamePlayTime += engine::Time::unscaledDeltaTime();
 }
-
-// ---- Skills --------------------------------------------------------------------------------------------
-
-bool IngameModeBase::OnUseSkill(RowRef<cSkill_Attribute> attr, RowRef<cSkill_Special> special,
-                                RowRef<cPickSkill_Attribute> pickAttr, bool isAuto) {
-    if (castCalls.size() < kMaxCastCalls)
-        castCalls.push_back({std::move(attr), std::move(special), std::move(pickAttr), isAuto});
-    return castResult;
-}
-
-void IngameModeBase::PreLoadSkillEffect(eSpecialSkillType, int32_t) {}
-
-void IngameModeBase::PreLoadSkillEffect(eEffectType eET, int32_t effectIdx) {
-    const std::string name = GameManager::Instance()->GetSkillPrefabName(eET, effectIdx);
-    if (!name.empty()) PreLoad(name, 2);
-}

@@ -7,7 +7,9 @@
 //   battle/modes/IngameModeBase.cpp       the frame, hooks, app pause, camera, tutorial layers, queries
 //   battle/modes/IngameModeBaseInit.cpp   the common set-up and its preloads, the dungeons' forced skills
 //   battle/modes/IngameModeBaseEnd.cpp    the end hook and the closing routine in real time
+//   battle/modes/IngameModeBaseSkill.cpp  special-skill casting, its targets and its effect pools
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class Camera;
 }  // namespace engine
 class CameraShake;
 class CharacterBase;
+class EnemyBase;
 class EnemySpawnController;
 class PopupIngame;
 class SubObject;
@@ -70,18 +73,6 @@ class IngameModeBase : public GameNotification {
     engine::Ref<CameraShake> camShake;
     DLL_Datatables::eTutorialActionType eTutoAction = DLL_Datatables::eTutorialActionType::TAT_None;
 
-    // One cast asked of the mode.
-    struct CastCall {
-        RowRef<DLL_Datatables::cSkill_Attribute> attr;
-        RowRef<DLL_Datatables::cSkill_Special> special;
-        RowRef<DLL_Datatables::cPickSkill_Attribute> pickAttr;
-        bool isAuto = false;
-    };
-    // The first kMaxCastCalls casts asked; a whole chapter asks one a frame per ready special skill.
-    std::vector<CastCall> castCalls;
-    static constexpr size_t kMaxCastCalls = 1024;
-    // What the cast answers until the casting code exists: no cast is made unless a test says so.
-    bool castResult = false;
     // Every zoom asked of the mode, in order.
     std::vector<IngameCam> zoomCalls;
 
@@ -141,14 +132,29 @@ class IngameModeBase : public GameNotification {
 
     // ---- Skills --------------------------------------------------------------------------------
 
-    // Casts a special skill; true when the cast was made.
+    // Casts a special skill: true when it counts as used (also for a type that creates nothing), false
+    // when a target type finds nothing or a heal or jump is refused (nothing created then).
     virtual bool OnUseSkill(RowRef<DLL_Datatables::cSkill_Attribute> attr,
                             RowRef<DLL_Datatables::cSkill_Special> special,
                             RowRef<DLL_Datatables::cPickSkill_Attribute> pickAttr, bool isAuto);
-    // The pools of a special skill's effects; the casting code brings them.
+    // The cast's target positions: the main character's for STT_Self, else those of GetTarget.
+    std::vector<engine::Vector3> GetTargetPos(DLL_Datatables::eSkillTargetType sT, int32_t cnt,
+                                              float mulValue) const;
+    // Living enemies in the skills' range (5.5 × mulValue) by the type's rule; none for other types.
+    std::vector<engine::Ref<EnemyBase>> GetTarget(DLL_Datatables::eSkillTargetType sT, int32_t cnt,
+                                                  float mulValue) const;
+    // The types 1 to 5 aim at something.
+    static bool IsNeedTarget(DLL_Datatables::eSkillTargetType sT);
+    // The spawner's random point between the two distances; zero without a spawner.
+    engine::Vector3 GetNearRandomPos(float minDist, float maxDist, int32_t cnt) const;
+    // Fills the pools of a special type's effects (and their hit effects) before the battle.
     void PreLoadSkillEffect(DLL_Datatables::eSpecialSkillType eSST, int32_t effectIdx);
     // Two of the passive effect's template, when it has one.
     void PreLoadSkillEffect(DLL_Datatables::eEffectType eET, int32_t effectIdx);
+
+    // Told of every cast that counts as used (the headless trace lists them); none by default.
+    using CastListener = std::function<void(int32_t skillIdx, DLL_Datatables::eSpecialSkillType type)>;
+    static inline CastListener castListener;
 
     // The set-up has run and the frame steps.
     bool IsInitIngame() const { return isInitIngame_; }

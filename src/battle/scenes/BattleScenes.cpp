@@ -44,9 +44,10 @@ constexpr SceneSpec kDungeonScenes[] = {
 constexpr float kSpawnDistance = 14.0f;
 constexpr float kSpawnSpread = 2.0f;
 constexpr int kPointsPerGroup = 3;
-// The moving tower's path: straight ahead in equal steps.
+// The moving tower's path: straight ahead in equal steps, then back to the battle's centre, since the
+// enemies keep aiming at the character's place at set-up.
 constexpr int kWayPoints = 4;
-constexpr float kWayPointStep = 10.0f;
+constexpr float kWayPointStep = 2.5f;
 constexpr float kCharacterHeight = 1.5f;
 
 engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 pos = {}) {
@@ -116,7 +117,7 @@ void BuildChapterScene(const SceneSpec& spec) {
     if (spec.movingTower)
         for (int i = 1; i <= kWayPoints; ++i)
             Child(way, ("WayPoint_" + std::to_string(i)).c_str(),
-                  {0.0f, 0.0f, kWayPointStep * static_cast<float>(i)});
+                  {0.0f, 0.0f, i < kWayPoints ? kWayPointStep * static_cast<float>(i) : 0.0f});
 
     engine::GameObject* towerObj = Child(stage, "Tower");
     TowerBase* tower = spec.movingTower ? static_cast<TowerBase*>(towerObj->AddComponent<TowerMove>())

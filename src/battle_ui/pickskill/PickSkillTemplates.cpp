@@ -337,3 +337,7 @@ void RegisterPickSkillTemplates() {
 void PopupPickSkill::RegisterTemplate() {
     RegisterPickSkillTemplates();
 }
+
+PausePickSkillSlotList* pickskill_templates::BuildOwnedSlot(engine::GameObject* parent) {
+    return BuildSlot(parent);
+}

@@ -4,6 +4,11 @@
 // the three pick effects. The catalogue (assets/catalog/ObjectPathData.tsv) names each path.
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+class PausePickSkillSlotList;
+
 namespace pickskill_templates {
 
 inline constexpr std::string_view kOffer = "UI/Popup/PopupPickSkill";
@@ -13,6 +18,10 @@ inline constexpr std::string_view kCombineHelpList = "UI/List/PickSkillCombineHe
 inline constexpr std::string_view kTouchObject = "UI/List/TouchObject";
 // Followed by 01 (weapon), 02 (parts) or 03 (combine result).
 inline constexpr std::string_view kEffectPrefix = "UI/Prefab/Effect_PickSkill_";
+
+// One owned-skill slot (frame, icon, level stars, research badge, fill effect) under parent; the pause
+// popup shows the same slots as the offer.
+PausePickSkillSlotList* BuildOwnedSlot(engine::GameObject* parent);
 
 }  // namespace pickskill_templates
 

@@ -5,7 +5,7 @@
 #include "battle/IngameData.h"
 #include "battle_ui/PickSkillInfo.h"
 #include "battle_ui/pickskill/PausePickSkillSlotList.h"
-#include "battle_ui/pickskill/PickSkillIcon.h"
+#include "battle_ui/pickskill/PickSkillTemplates.h"
 #include "battle_ui/pickskill/PopupPickSkillCombineHelp.h"
 #include "data/constants/GameConst.h"
 #include "data/localization/NuvLocalization.h"
@@ -106,20 +106,6 @@ ui::Grid* AddSlotGrid(engine::GameObject* parent, const std::string& name, engin
     return grid;
 }
 
-// The slot's picture and frame; the level stars and research badge of the offer's slot are left out.
-PausePickSkillSlotList* AddSlot(engine::GameObject* parent) {
-    ui::Sprite* bg = B.Sprite(parent, "Slot", "board_pickskill_slot", 140, 140, 2);
-    engine::GameObject* go = bg->gameObject();
-    auto* slot = go->AddComponent<PausePickSkillSlotList>();
-    slot->bg = engine::Ref<ui::Sprite>(bg);
-    engine::GameObject* iconGo = B.Child(go, "icon");
-    auto* icon = iconGo->AddComponent<PickSkillIcon>();
-    icon->bg = engine::Ref<ui::Sprite>(B.Sprite(iconGo, "bg", "skill_frame", 110, 110, 3));
-    icon->img = engine::Ref<ui::Sprite>(B.Sprite(iconGo, "img", "", 98, 98, 4));
-    slot->icon = engine::Ref<PickSkillIcon>(icon);
-    return slot;
-}
-
 engine::GameObject* BuildPause() {
     namespace pt = popup_templates;
     engine::GameObject* root = B.UiRoot("PopupIngamePause");
@@ -140,9 +126,9 @@ engine::GameObject* BuildPause() {
     popup->wGrid = engine::Ref<ui::Grid>(wGrid);
     popup->pGrid = engine::Ref<ui::Grid>(pGrid);
     for (int32_t k = 0; k < GameConst::PickSkillSlot_Weapon_Count; ++k)
-        popup->wSlotList.emplace_back(AddSlot(wGrid->gameObject()));
+        popup->wSlotList.emplace_back(pickskill_templates::BuildOwnedSlot(wGrid->gameObject()));
     for (int32_t k = 0; k < GameConst::PickSkillSlot_Parts_Count; ++k)
-        popup->pSlotList.emplace_back(AddSlot(pGrid->gameObject()));
+        popup->pSlotList.emplace_back(pickskill_templates::BuildOwnedSlot(pGrid->gameObject()));
     ui::Button* help = B.Button(main, "helpBtn", 90, 90, 3, {380.0f, 220.0f, 0.0f}, "btn_help");
     help->onClick.Add(ui::Handler(popup, &PopupIngamePause::OnClickHelp));
     popup->helpBtn = engine::Ref<ui::Button>(help);

@@ -351,6 +351,32 @@ std::vector<std::string> CheckTables(const TableManager& t) {
 #undef STARHOLD_LEVELS
 #undef STARHOLD_LEVELS1
 
+    // Equipment: every item has its effects at every level up to its rarity's maximum, and every
+    // weapon names the weapon kind the character takes when it is equipped.
+    {
+        const auto& eq = t.Equipment_DataTable;
+        std::unordered_map<eRarityType, int32_t> maxLv;
+        for (const auto& up : eq.Equipment_Lvup) maxLv[up.RarityType] = std::max(maxLv[up.RarityType], up.Lv);
+        std::unordered_map<eItemType, std::unordered_set<int32_t>> levels;
+        for (const auto& st : eq.Equipment_Status) levels[st.EquipmentType].insert(st.Lv);
+        std::unordered_set<eItemType> mapped;
+        for (const auto& m : eq.Equipment_CostumeMapping) mapped.insert(m.EquipmentType);
+        for (std::size_t i = 0; i < eq.Equipment_Attribute.size(); ++i) {
+            const auto& row = eq.Equipment_Attribute[i];
+            const int32_t top = maxLv.count(row.RarityType) ? maxLv[row.RarityType] : 0;
+            for (int32_t lv = 1; lv <= top; ++lv) {
+                if (levels[row.EquipmentType].count(lv)) continue;
+                c.Report("Equipment_DataTable", "Equipment_Attribute", i, "EquipmentType",
+                         engine::EnumName(row.EquipmentType) + " has no Equipment_Status row at level " +
+                             std::to_string(lv));
+                break;
+            }
+            if (row.EquipmentGroupType == eEquipmentGroupType::EGT_Weapon && !mapped.count(row.EquipmentType))
+                c.Report("Equipment_DataTable", "Equipment_Attribute", i, "EquipmentType",
+                         engine::EnumName(row.EquipmentType) + " has no Equipment_CostumeMapping row");
+        }
+    }
+
     // A chapter's waves are 1 .. MaxWave.
     {
         std::unordered_map<int32_t, int32_t> waveCount;

@@ -1,7 +1,6 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Frame.h"
 #include "engine/core/GameObject.h"
@@ -118,11 +117,15 @@ AnimationState* Animation::GetState(std::string_view name) const {
 
 namespace {
 
+// The program never changes its locale, so folding is the "C" locale's: only A to Z. Folded here
+// rather than through tolower, as enemies ask for their clips every frame.
+char FoldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 }  // namespace

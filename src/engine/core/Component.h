@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/values/Math.h"
 
 namespace engine {
 
@@ -80,7 +80,8 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     uint64_t seq_ = 0;
-    uint32_t routineCount_ = 0;
+    // The unfinished routines this component hosts, so stopping them need not walk every routine.
+    std::vector<detail::RoutineTask*> routines_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable

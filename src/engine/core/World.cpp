@@ -237,7 +237,10 @@ void World::AttachRoot(GameObject* go) {
 }
 
 void World::DetachRoot(GameObject* go) {
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    // A root is listed once, and the one leaving is most often one that came lately (a pooled shot
+    // going back), so the search runs from the end.
+    auto it = std::find(roots.rbegin(), roots.rend(), go);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
 }
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool attachAsRoot) {
@@ -330,12 +333,44 @@ std::vector<Component*> World::Snapshot(GameObject* go) {
     return out;
 }
 
-void World::ApplyActivation(GameObject* go) {
+namespace {
+
+// Lists kept for ApplyActivation, one pair per nesting level (the callbacks it runs may activate other
+// objects), so that the pooled objects switched on and off at every shot and hit allocate nothing.
+struct ActivationScratch {
     std::vector<GameObject*> changed;
+    std::vector<Component*> components;
+};
+size_t g_activationDepth = 0;
+
+struct ActivationLevel {
+    ActivationScratch& scratch;
+    ActivationLevel() : scratch(Take()) {}
+    ~ActivationLevel() { --g_activationDepth; }
+    ActivationLevel(const ActivationLevel&) = delete;
+    ActivationLevel& operator=(const ActivationLevel&) = delete;
+    static ActivationScratch& Take() {
+        // Never freed, so that it outlives every object at exit.
+        static auto* levels = new std::vector<std::unique_ptr<ActivationScratch>>();
+        if (levels->size() <= g_activationDepth) levels->push_back(std::make_unique<ActivationScratch>());
+        ActivationScratch& s = *(*levels)[g_activationDepth++];
+        s.changed.clear();
+        return s;
+    }
+};
+
+}  // namespace
+
+void World::ApplyActivation(GameObject* go) {
+    ActivationLevel level;
+    std::vector<GameObject*>& changed = level.scratch.changed;
+    std::vector<Component*>& components = level.scratch.components;
     RecomputeActive(go, changed);
     for (GameObject* o : changed) {
         if (o->IsDestroyed()) continue;
-        for (Component* c : Snapshot(o)) {
+        components.clear();
+        for (auto& c : o->components_) components.push_back(c.get());
+        for (Component* c : components) {
             if (c->gameObject_ != o || c->IsDestroyed()) continue;
             // Deactivation, not a component disable, is what ends a host's routines.
             if (!o->activeInHierarchy_) StopRoutines(c);
@@ -691,7 +726,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     t->waitFrame = Time::frameCount();
     h.promise().task = t;
     s.tasks.push_back(std::move(task));
-    ++host->routineCount_;
+    host->routines_.push_back(t);
     t->running = true;
     t->leaf.resume();
     t->running = false;
@@ -712,9 +747,7 @@ void World::StopRoutine(Component* host, RoutineHandle handle) {
 }
 
 void World::StopRoutines(Component* host) {
-    if (host->routineCount_ == 0) return;
-    for (auto& t : S().tasks)
-        if (t->host == host) t->stopped = true;
+    for (RoutineTask* t : host->routines_) t->stopped = true;
 }
 
 void World::Suspend(Routine::Handle h, WaitKind kind, double until, const std::function<bool()>* predicate,
@@ -783,7 +816,11 @@ void World::ReleaseFinishedRoutines() {
     if (finished.empty()) return;
     std::erase_if(s.tasks, [](const std::unique_ptr<RoutineTask>& t) { return !t; });
     for (auto& t : finished) {
-        if (t->host) --t->host->routineCount_;
+        if (t->host) {
+            std::vector<RoutineTask*>& hosted = t->host->routines_;
+            auto it = std::find(hosted.begin(), hosted.end(), t.get());
+            if (it != hosted.end()) hosted.erase(it);
+        }
         // Frames go only now, well after the body suspended: a body that stopped its own host is safe.
         t->root.destroy();
     }

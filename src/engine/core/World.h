@@ -56,6 +56,8 @@ class World {
     // Recomputes the cached hierarchy flags below `go` and runs the callbacks they call for.
     static void ApplyActivation(GameObject* go);
     static void Refresh(Component* c);
+    // Components are numbered as they are made; an object's transform is made with the object.
+    static uint64_t CreationSeq(const Component* c) { return c->seq_; }
 
     static void DestroyNow(Object* o);
     static void DestroyLater(Object* o, float delay);

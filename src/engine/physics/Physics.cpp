@@ -127,6 +127,7 @@ class PhysicsWorld {
     void Integrate();
     void Detect();
     void Report();
+    void SortPairs();
     bool WasTouching(const Pair& p) const {
         auto it = std::lower_bound(previous_.begin(), previous_.end(), p,
                                    [](const Pair& l, const Pair& r) { return l.Before(r); });
@@ -158,6 +159,13 @@ class PhysicsWorld {
     physics::BroadPhase broad_;
 
     std::vector<Pair> previous_, current_;
+    // Scratch of SortPairs.
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<SortKey> sortKeys_, sortSpare_;
+    std::vector<Pair> sortedPairs_;
     std::vector<uint8_t> dropped_;
     std::vector<Event> events_;
 };
@@ -271,7 +279,38 @@ void PhysicsWorld::Detect() {
         }
         current_.push_back(pair);
     });
-    std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.Before(r); });
+    SortPairs();
+}
+
+void PhysicsWorld::SortPairs() {
+    // A crowd gives thousands of pairs a step. Every pair is listed once, so the order by serials is
+    // the same however it is reached; while serials fit in 32 bits a radix sort of one 64-bit key per
+    // pair gets there in a few linear passes.
+    const size_t n = current_.size();
+    if (n < 64 || nextSerial_ >= (uint64_t{1} << 32)) {
+        std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.Before(r); });
+        return;
+    }
+    sortKeys_.resize(n);
+    sortSpare_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        sortKeys_[i] = SortKey{current_[i].serialA << 32 | current_[i].serialB, static_cast<uint32_t>(i)};
+    uint64_t differ = 0;
+    for (size_t i = 1; i < n; ++i) differ |= sortKeys_[i].key ^ sortKeys_[0].key;
+    SortKey* from = sortKeys_.data();
+    SortKey* to = sortSpare_.data();
+    for (int shift = 0; shift < 64; shift += 8) {
+        // A byte the same in every key leaves the order as it is.
+        if (((differ >> shift) & 0xFF) == 0) continue;
+        size_t count[257] = {};
+        for (size_t i = 0; i < n; ++i) ++count[((from[i].key >> shift) & 0xFF) + 1];
+        for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+        for (size_t i = 0; i < n; ++i) to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    sortedPairs_.resize(n);
+    for (size_t i = 0; i < n; ++i) sortedPairs_[i] = current_[from[i].index];
+    current_.swap(sortedPairs_);
 }
 
 void PhysicsWorld::Report() {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -16,7 +17,58 @@ bool IsMain(const Camera* c) {
     return c && c->enabled() && c->gameObject()->ActiveInHierarchy() && c->CompareTag("MainCamera");
 }
 
+// Every camera that exists, so the main camera is found without walking every object. Never freed:
+// cameras still alive at exit unregister after static destruction.
+std::vector<Camera*>& Registry() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+// Where an object search would meet the camera: objects in creation order (their transforms are
+// made with them), then components in their order on the object.
+bool FoundBefore(const Camera* a, const Camera* b) {
+    const uint64_t oa = detail::World::CreationSeq(a->transform());
+    const uint64_t ob = detail::World::CreationSeq(b->transform());
+    if (oa != ob) return oa < ob;
+    return detail::World::CreationSeq(a) < detail::World::CreationSeq(b);
+}
+
+// The first main camera an object search would find: on a live, active object.
+Camera* SearchMain() {
+    Camera* best = nullptr;
+    for (Camera* c : Registry()) {
+        if (c->IsDestroyed()) continue;
+        const GameObject* go = c->gameObject();
+        if (!go || go->IsDestroyed() || !IsMain(c)) continue;
+        if (!best || FoundBefore(c, best)) best = c;
+    }
+    return best;
+}
+
 }  // namespace
+
+Camera::Camera() {
+    Registry().push_back(this);
+}
+
+// Every setting is copied, as the implicit copy would (a new setting joins them here).
+Camera::Camera(const Camera& other) : Component(other) {
+    depth = other.depth;
+    fieldOfView = other.fieldOfView;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    cullingMask = other.cullingMask;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    backgroundColor = other.backgroundColor;
+    rect = other.rect;
+    Registry().push_back(this);
+}
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = Registry();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
 
 // Screens ask for the main camera for every number and gauge they place, so the search over every
 // object runs once a frame; a found camera is checked again on each call and searched anew when it has
@@ -30,12 +82,7 @@ Camera* Camera::main() {
     });
     (void)hook;
     if (cachedFrame == Time::frameCount() && IsMain(cached.Get())) return cached.Get();
-    cached = Ref<Camera>();
-    for (Camera* c : FindObjectsByType<Camera>())
-        if (IsMain(c)) {
-            cached = Ref<Camera>(c);
-            break;
-        }
+    cached = Ref<Camera>(SearchMain());
     cachedFrame = Time::frameCount();
     return cached.Get();
 }

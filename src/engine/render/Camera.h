@@ -21,6 +21,10 @@ class Camera : public Component {
     // Normalised viewport on the screen.
     Rect rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
 
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     // The enabled camera tagged "MainCamera" on an active object with the lowest creation order; the
     // search runs once a frame, so one made later in the same frame is seen from the next frame on.
     static Camera* main();

@@ -129,7 +129,8 @@ CharacterBase::CharacterBase(const CharacterBase& other)
       curJumpTimeSec(other.curJumpTimeSec),
       rendererMaterials(other.rendererMaterials),
       bulletStartPercent(other.bulletStartPercent),
-      weaponPickIdx(other.weaponPickIdx) {}
+      weaponPickIdx(other.weaponPickIdx),
+      armSerial(other.armSerial) {}
 
 void CharacterBase::RemapRefs(const engine::CloneMap& map) {
     (void)map;
@@ -138,6 +139,7 @@ void CharacterBase::RemapRefs(const engine::CloneMap& map) {
 // ---- Set-up ------------------------------------------------------------------------------------------
 
 void CharacterBase::Init(TowerBase* tw, int32_t combineCnt) {
+    ++armSerial;
     curHP = GetMaxHP();
     tower = tw;
     timer = CountDownTimer();

@@ -86,6 +86,9 @@ class CharacterBase : public engine::Component {
     float bulletStartPercent = kDefaultBulletStartPercent;
     // PickSkillIDX of the owned weapon pick skill; -1 while none is owned.
     int32_t weaponPickIdx = -1;
+    // Bumped by every Init, so a contact list can tell a character brought out again from the one it
+    // listed.
+    uint32_t armSerial = 0;
 
     CharacterBase() = default;
     // A copy starts without timers or routines: their callbacks belong to the source.

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "forces/skills/SkillBase.h"
+#include "forces/skills/SkillContact.h"
 
 class EnemyBase;
 
 class SkillAreaDamage : public SkillBase {
   public:
     // A listed enemy with its arming serial: an enemy re-armed since it entered is another enemy.
-    struct Contact {
-        engine::Ref<EnemyBase> enemy;
-        uint32_t armSerial = 0;
-    };
+    using Contact = SkillContact;
 
     float maxTickTime = 0.2f;
     float curTickTime = 0.0f;

@@ -7,14 +7,15 @@
 #include "battle_ui/PopupIngame.h"
 #include "battle_ui/StoryBoard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Format.h"
 #include "engine/values/NumberParse.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Prefs.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupSystemCheck.h"
+#include "sdk/SdkScript.h"
 #include "services/NuvAdvertisement.h"
 
 namespace {
@@ -105,7 +106,7 @@ void GameManager::Update() {
         return;
     }
 
-    if (NuvAdvertisement::Instance()->eADCallback != DLL_Datatables::eAdsType::ADT_None) return;
+    if (NuvAdvertisement::Instance()->IsShowingAD()) return;
     if (IsEscapeLockPopupActive()) return;
     if (!popups->IsPopupActive()) return;
     PopupBase* current = popups->CurrentPopup();
@@ -187,6 +188,14 @@ engine::Vector2 GameManager::GetSafeAreaOffset(std::string_view side) {
 }
 
 bool GameManager::IsConnectNetwork() const {
+    switch (sdk::SdkScript::Current().network) {
+        case sdk::SdkNetwork::Online:
+            return true;
+        case sdk::SdkNetwork::Offline:
+            return false;
+        case sdk::SdkNetwork::Device:
+            break;
+    }
     return engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 

@@ -43,7 +43,8 @@ class LoadingPrefab;
 class UpdateRewardData;
 namespace DLL_Datatables {
 struct cPickSkill_Attribute;
-}
+struct cNormalCashPackage_Shop;
+}  // namespace DLL_Datatables
 
 // The contents timer's countdown kinds.
 #define TimerType_LIST(X) X(None, 0) X(Count, 1)
@@ -320,6 +321,27 @@ class GameManager : public SingletonManager<GameManager> {
     // (GameStarter::IsTutorialSkip) or for a type the build force-skips.
     bool IsPlayTutorial(DLL_Datatables::eTutorialType type) const;
 
+    // ---- Equipment (GameManagerEquip.cpp) -----------------------------------------------------------
+
+    // The highest Equipment_Lvup level of the rarity, 0 when it has none; read once per run.
+    int32_t GetEquipItemMaxLv(DLL_Datatables::eRarityType rarity);
+    // The groups whose page tab gets a new mark: levelable groups in enum order, then the groups whose
+    // best item is not equipped; each once.
+    std::vector<DLL_Datatables::eEquipmentGroupType> IsEquipItemNewMark();
+    // Costumes never level up.
+    bool IsCostumeItemNewMark() const;
+    // Forgets the cached maximum levels (the tables changed).
+    void ResetEquipItemMaxLv() {
+        equipItemMaxLv_.clear();
+    }
+
+    // ---- Lobby progression (GameManagerLobbyProgress.cpp) -----------------------------------------
+
+    // The pick-skill research centre is open: its chapter is cleared.
+    bool IsOpenResearchCenter() const;
+    // Raises OnPossibleRobotOffReward when the robots' offline reward can be taken.
+    void CheckRobotOffReward();
+
     // ---- Lobby requests ----------------------------------------------------------------------------
 
     // Writes the record as JSON and hands number, text and callback to the request server; offline
@@ -338,6 +360,24 @@ class GameManager : public SingletonManager<GameManager> {
     // The base's bonus of one effect type: 0 while the base is not open, else the sum over
     // ConstructionBuff in list order.
     float GetPassiveValue(DLL_Datatables::eEffectType eT) const;
+
+    // ---- Lobby: idle reward, offers, mining and review (GameManagerLobby.cpp) -----------------------
+
+    // Stand-ins until the idle reward, the offers and the mining base are built: each answers that
+    // nothing is due and changes nothing.
+    void Save_OffRewardCheckStartTime(bool isLobbyOpen);
+    void SetConstructionBuff();
+    std::vector<DLL_Datatables::cRandomReward> GetOffRewards();
+    double GetOffRewardElapsedTimeSec();
+    double GetOffRewardElapsedHours();
+    bool IsOpenOfflineReward();
+    void Forced_Add_OffRewardTime();
+    bool CheckGoldPackPopupOpen(bool isMaxCheck);
+    const DLL_Datatables::cNormalCashPackage_Shop* GetGoldPackage(bool isMaxCheck);
+    // The review request after a chapter's clear is never made: no chapter asks for it.
+    int32_t GetReviewPopupChapter() const;
+    bool CheckReviewOpen() const;
+    bool CheckReview(int32_t count) const;
 
     // ---- Pick-skill offers (GameManagerPickSkill.cpp) ----------------------------------------------
 
@@ -472,6 +512,8 @@ class GameManager : public SingletonManager<GameManager> {
     // Open save scopes, and whether a save was asked for inside them.
     int32_t saveScopeDepth_ = 0;
     bool saveHeld_ = false;
+    // The maximum equipment level per rarity, filled on first use.
+    std::map<DLL_Datatables::eRarityType, int32_t> equipItemMaxLv_;
 
     void InitCharacterMaterial();
     std::shared_ptr<ObjectPathData> loadedPathData;

@@ -20,7 +20,8 @@
 
 // No purchase record exists yet, so no package can be held.
 bool GameManager::IsADPass() const {
-    return false;
+    return IsGoldBoost(
+        {DLL_Datatables::eActiveFunctionType::AFT_NoAds, DLL_Datatables::eActiveFunctionType::AFT_NoAds2});
 }
 
 int32_t GameManager::GetADPass2_Open_Chapter() {

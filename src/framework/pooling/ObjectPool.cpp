@@ -8,8 +8,18 @@
 
 namespace {
 
+// Whether `r` reads as `obj`. For a live object that is the handle's identity, which spares reading
+// every listed object's slot on the lists walked at each shot and hit.
+bool Reads(const engine::Ref<engine::GameObject>& r, const engine::Ref<engine::GameObject>& target,
+           const engine::GameObject* obj, bool live) {
+    return live ? r == target : r.Get() == obj;
+}
+
 void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
-    std::erase_if(list, [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; });
+    const engine::Ref<engine::GameObject> target(const_cast<engine::GameObject*>(obj));
+    const bool live = obj && target.Get() == obj;
+    std::erase_if(list,
+                  [&](const engine::Ref<engine::GameObject>& r) { return Reads(r, target, obj, live); });
 }
 
 }  // namespace
@@ -94,8 +104,10 @@ void ObjectPool::AttachObject(engine::GameObject* obj) {
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalScale(engine::Vector3::one());
     // An object returned twice is listed once: it keeps its place among the idle.
+    const engine::Ref<engine::GameObject> target(obj);
+    const bool live = target.Get() == obj;
     if (std::none_of(PoolList.begin(), PoolList.end(),
-                     [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; }))
+                     [&](const engine::Ref<engine::GameObject>& r) { return Reads(r, target, obj, live); }))
         PoolList.emplace_back(obj);
     EraseRef(OutList, obj);
 }

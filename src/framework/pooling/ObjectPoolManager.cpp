@@ -16,8 +16,12 @@ ObjectPoolManager* ObjectPoolManager::Instance() {
     return manager;
 }
 
+namespace {
+constexpr const char* kPoolKeySuffix = "_PoolRoot";
+}
+
 std::string ObjectPoolManager::PoolKey(const std::string& objName) {
-    return engine::Format("{0}_PoolRoot", objName);
+    return objName + kPoolKeySuffix;
 }
 
 void ObjectPoolManager::InitManager() {
@@ -33,7 +37,12 @@ void ObjectPoolManager::InitManager() {
 }
 
 ObjectPool* ObjectPoolManager::FindPool(const std::string& objName) const {
-    auto it = DicObjecPool.find(PoolKey(objName));
+    // Asked several times for every shot and hit: the key is built in a kept buffer, without a
+    // fresh string each time.
+    static std::string key;
+    key.assign(objName);
+    key.append(kPoolKeySuffix);
+    auto it = DicObjecPool.find(key);
     return it == DicObjecPool.end() ? nullptr : it->second.Get();
 }
 

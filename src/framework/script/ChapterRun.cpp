@@ -35,6 +35,8 @@ constexpr const char* kFirstCard = "PopupPickSkill/Board/grid/Card[0]/btn";
 constexpr const char* kDeclineExtraLevel = "PopupPickSkill/Board/AdLevelUpObj/AdCloseBtn";
 constexpr const char* kRevivalOk = "PopupRevival/Board/OKBtn";
 constexpr const char* kRevivalClose = "PopupRevival/Board/CloseBtn";
+constexpr const char* kQuestionYes = "PopupCommon/Board/TwoButton/OkBtn";
+constexpr const char* kQuestionNo = "PopupCommon/Board/TwoButton/CancelBtn";
 
 const DLL_Datatables::cChapter_Attribute* ChapterRow(int32_t chapter) {
     const TableManager* t = TableManager::Instance();
@@ -81,11 +83,32 @@ double Round3(double v) {
 
 ChapterRun::ChapterRun(Plan plan) : plan_(std::move(plan)) {
     if (plan_.trace) trace_.open(*plan_.trace, std::ios::out | std::ios::trunc | std::ios::binary);
+    IngameModeBase::castListener = [this](int32_t skillIdx, DLL_Datatables::eSpecialSkillType type) {
+        OnCast(skillIdx, type);
+    };
+}
+
+ChapterRun::~ChapterRun() {
+    IngameModeBase::castListener = nullptr;
+}
+
+void ChapterRun::OnCast(int32_t skillIdx, DLL_Datatables::eSpecialSkillType type) {
+    if (state_ != State::Battle) return;
+    json j;
+    j["ev"] = "cast";
+    j["t"] = Round3(Elapsed());
+    j["SkillIDX"] = skillIdx;
+    j["type"] = engine::EnumName(type);
+    Write(j.dump());
 }
 
 bool ChapterRun::Advance() {
     switch (state_) {
         case State::WaitLobby: {
+            if (AnswerResumeQuestion()) {
+                lobbyFrames_ = 0;
+                return state_ != State::Refused;
+            }
             GameManager* gm = GameManager::Existing();
             PopupBase* top = TopPopup();
             const bool lobby = engine::SceneManager::ActiveSceneName() == "Lobby" && gm && gm->enterLobby &&
@@ -137,7 +160,37 @@ bool ChapterRun::Advance() {
     return false;
 }
 
-bool ChapterRun::StartBattle() {
+bool ChapterRun::AnswerResumeQuestion() {
+    GameManager* gm = GameManager::Existing();
+    PopupManager* popups = PopupManager::Existing();
+    PopupBase* top = TopPopup();
+    if (engine::SceneManager::ActiveSceneName() != "Lobby" || !gm || !gm->enterLobby ||
+        gm->isEnterLobbyLock || !popups || !popups->IsContain(ePopupType::Lobby) || !top ||
+        top->PopupType != ePopupType::Common)
+        return false;
+    const EnterLobbyData& doc = *gm->enterLobby;
+    const bool resumable = doc.ingameCacheData && doc.ingameCacheData->mainSatageInfo &&
+                           doc.ingameCacheData->mainSatageInfo->curWave > 1;
+    if (!resumable) return false;
+    if (!plan_.resume) {
+        (void)TapIfReachable(kQuestionNo);
+        return true;
+    }
+    engine::Vector2 screen;
+    if (engine::ui::Driver::Aim(kQuestionYes, &screen).status != engine::ui::TapStatus::Delivered)
+        return true;
+    if (!StartBattle(false)) {
+        state_ = State::Refused;
+        exitCode_ = kRefusedExitCode;
+        std::fprintf(stderr, "%s\n", error_.c_str());
+        return true;
+    }
+    (void)engine::ui::Driver::TapAt(screen, false);
+    state_ = State::WaitBattle;
+    return true;
+}
+
+bool ChapterRun::StartBattle(bool changeScene) {
     GameManager* gm = GameManager::Instance();
     EnterLobbyData& doc = *gm->enterLobby;
     if (!doc.ingameCacheData) doc.ingameCacheData.emplace();
@@ -181,7 +234,7 @@ bool ChapterRun::StartBattle() {
     if (doc.adInfo) doc.adInfo->Reset(DLL_Datatables::eBuyLimitType::BLT_Game);
     if (plan_.chapter) stage.SetChapter(*plan_.chapter, 1);
     gm->SaveEnterLobby();
-    gm->StartSceneChange(scene);
+    if (changeScene) gm->StartSceneChange(scene);
     return true;
 }
 
@@ -254,9 +307,10 @@ void ChapterRun::OnBattleFrame() {
                 Write(j.dump());
                 return;
             }
-            // The extra level asks for an ad; the run never waits on one.
-            if (declinedExtra_.Get() != offer && offer->AdLevelUpObj &&
-                offer->AdLevelUpObj->ActiveInHierarchy() && TapIfReachable(kDeclineExtraLevel)) {
+            // The extra level asks for an ad; the run never waits on one. The panel's buttons answer
+            // only once its entrance has played, so the close is tapped until the offer goes.
+            if (offer->AdLevelUpObj && offer->AdLevelUpObj->ActiveInHierarchy() &&
+                TapIfReachable(kDeclineExtraLevel) && declinedExtra_.Get() != offer) {
                 declinedExtra_ = engine::Ref<PopupBase>(offer);
                 json j;
                 j["ev"] = "pick";

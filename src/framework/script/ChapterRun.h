@@ -1,10 +1,11 @@
 #pragma once
 // A whole battle played without a player: once the lobby stands it starts main chapter N (as the main
 // page's start does, without the stamina), a daily dungeon at its selected stage, or the stored chapter
-// at its cached wave; it takes the first card of every offer and declines the extra level through the
-// real popups, takes the revival while an ad is possible, and ends the run when the result opens (or
-// right after a chosen wave's save). With a trace file it writes one JSON object a line: "start",
-// "pick", "wave", "revival" and, after the quit save, "end" with the stored document's SHA-256.
+// at its cached wave (through the lobby's question to continue it, which other plans decline); it takes the
+// first card of every offer and declines the extra level through the real popups, takes the revival while an
+// ad is possible, and ends the run when the result opens (or right after a chosen wave's save). With a trace
+// file it writes one JSON object a line: "start", "pick", "wave", "revival", "cast" (each special skill cast
+// made) and, after the quit save, "end" with the stored document's SHA-256.
 //
 //   ChapterRun run(plan);
 //   while (run.Advance()) engine::Frame::Step();
@@ -41,6 +42,10 @@ class ChapterRun {
     static constexpr int kLobbySettleFrames = 60;
 
     explicit ChapterRun(Plan plan);
+    // The run listens to the battle's casts through itself, so it stays where it was made.
+    ~ChapterRun();
+    ChapterRun(const ChapterRun&) = delete;
+    ChapterRun& operator=(const ChapterRun&) = delete;
 
     // Before each frame: false once the run should end (the result is open, the chosen wave is saved,
     // or the run was refused).
@@ -56,10 +61,14 @@ class ChapterRun {
   private:
     enum class State { WaitLobby, WaitBattle, Battle, Done, Refused };
 
-    // The lobby's start: the document is prepared and the battle scene asked for; false (with the
-    // error) when the plan cannot run on these tables and this document.
-    bool StartBattle();
+    // The lobby's start: the document is prepared and, with changeScene, the battle scene asked for;
+    // false (with the error) when the plan cannot run on these tables and this document.
+    bool StartBattle(bool changeScene = true);
+    // The lobby's question whether to continue an interrupted chapter, on top: --resume takes it (its
+    // yes starts the battle), any other plan declines it and starts afresh. False while none is asked.
+    bool AnswerResumeQuestion();
     void OnBattleFrame();
+    void OnCast(int32_t skillIdx, DLL_Datatables::eSpecialSkillType type);
     // One tap through the hit test, queued for the next frame; false when it would not land.
     static bool TapIfReachable(const std::string& path);
     void Write(const std::string& line);

@@ -21,13 +21,17 @@ struct CommandSpec {
 };
 
 // In the order --help lists them.
-constexpr std::array<CommandSpec, 15> kCommands = {{
+constexpr std::array<CommandSpec, 17> kCommands = {{
     {"wait", ScriptOp::Wait, "S", "run S seconds of frames at the run's step, whatever the time scale"},
     {"frames", ScriptOp::Frames, "N", "run N frames"},
     {"tap", ScriptOp::Tap, "PATH", "tap the widget at PATH through the hit test"},
     {"hold", ScriptOp::Hold, "PATH S", "press PATH, hold it S seconds, release"},
     {"drag", ScriptOp::Drag, "PATH DX DY", "press PATH, move DX DY UI units over 5 frames, release"},
     {"back", ScriptOp::Back, "", "press the back key"},
+    {"key-down", ScriptOp::KeyDown, "KEY",
+     "hold the key (A to Z, ArrowUp, ArrowDown, ArrowLeft,\n"
+     "ArrowRight, Space, Return, Escape) from the next frame on"},
+    {"key-up", ScriptOp::KeyUp, "KEY", "release the key from the next frame on"},
     {"tap?", ScriptOp::TapIfVisible, "PATH", "tap PATH when it is shown, else go on"},
     {"until", ScriptOp::Until, "WHAT S",
      "wait until WHAT holds, failing after S seconds; WHAT is popup types\n"
@@ -141,6 +145,14 @@ class LineParser {
                     if (std::string why = checkScreenshot_(command_.file); !why.empty())
                         return fmt::format("cannot write the screenshot {}: {}", command_.file.string(), why);
                 }
+                return {};
+            }
+            case ScriptOp::KeyDown:
+            case ScriptOp::KeyUp: {
+                auto key = engine::EnumFromName<engine::KeyCode>(Arg(0));
+                if (!key || *key == engine::KeyCode::None)
+                    return Bad(Arg(0), "KEY", "a key name such as W, ArrowLeft or Space");
+                command_.key = *key;
                 return {};
             }
             case ScriptOp::Back:

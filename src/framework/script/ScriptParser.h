@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Input.h"
 #include "engine/values/Enum.h"
 #include "engine/values/Math.h"
 #include "framework/popups/ePopupType.h"
@@ -18,7 +19,7 @@
 #define ScriptOp_LIST(X)                                                                                \
     X(Wait, 0) X(Frames, 1) X(Tap, 2) X(TapIfVisible, 3) X(Hold, 4) X(Drag, 5) X(Back, 6) X(Until, 7)   \
     X(ExpectText, 8) X(ExpectVisible, 9) X(ExpectHidden, 10) X(Clock, 11) X(Dump, 12) X(Screenshot, 13) \
-    X(Quit, 14)
+    X(Quit, 14) X(KeyDown, 15) X(KeyUp, 16)
 // clang-format on
 STARHOLD_ENUM(ScriptOp, ScriptOp_LIST)
 
@@ -44,6 +45,8 @@ struct ScriptCommand {
     AppClockStart clock;
     // screenshot.
     std::filesystem::path file;
+    // key-down, key-up.
+    engine::KeyCode key = engine::KeyCode::None;
 };
 
 struct ScriptParseResult {

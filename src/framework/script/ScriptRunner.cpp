@@ -135,6 +135,12 @@ void ScriptRunner::Start(const ScriptCommand& c) {
             engine::Input::PressBack();
             WaitFrames(1);
             return;
+        case ScriptOp::KeyDown:
+        case ScriptOp::KeyUp:
+            // Held keys are state, not events: the next frame takes it, whatever line runs it.
+            engine::Input::SetKey(c.key, c.op == ScriptOp::KeyDown);
+            NextLine();
+            return;
         case ScriptOp::Until:
             WaitSeconds(c.seconds, false);
             state_ = State::Until;

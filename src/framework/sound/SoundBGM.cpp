@@ -47,8 +47,8 @@ void SoundBGM::Resume() {
 
 void SoundBGM::OnApplicationPause(bool paused) {
     if (paused) return;
-    // A rewarded ad owns the sound while it shows; its close resumes the music.
+    // An ad owns the sound while it shows; its close resumes the music.
     NuvAdvertisement* ads = NuvAdvertisement::Existing();
-    if (ads && ads->eADCallback != DLL_Datatables::eAdsType{}) return;
+    if (ads && ads->IsShowingAD()) return;
     Resume();
 }

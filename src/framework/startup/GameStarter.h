@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/tables/TableEnums.h"
-#include "engine/platform/Device.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
 #include "engine/values/Enum.h"
 
 #define MarketType_LIST(X) X(GooglePlay, 1) X(IOS, 200) X(OneStore, 300) X(SmallMarket, 400)
@@ -49,6 +49,12 @@ class GameStarter : public engine::Component {
     static inline int32_t ForcedClearChapterIdx = 0;
     static inline int32_t ForcedClearDailyDungeonIdx = 0;
     static inline bool bShowLog = true;
+    // The ad mediation service's key and unit ids. Placeholders of the service's shapes: a release for a
+    // store sets its own.
+    static inline std::string AdSdkKey =
+        "starhold-offline-placeholder-sdk-key-0000000000000000000000000000000000000000000000000";
+    static inline std::string AdInterstitialUnitId = "00000000000000a1";
+    static inline std::string AdRewardedUnitId = "00000000000000b2";
     // The app version changed since the last run; the save document's load reads and clears it.
     static inline bool isNeedCleanCache = false;
 };

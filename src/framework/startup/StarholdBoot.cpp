@@ -5,16 +5,23 @@
 #include "battle/state/BattleStateTemplates.h"
 #include "battle_ui/hud/PopupIngame.h"
 #include "battle_ui/popups/BattlePopupTemplates.h"
+#include "data/tables/AssetRoot.h"
 #include "engine/core/Scene.h"
 #include "forces/bullets/BulletTemplates.h"
 #include "forces/character/CharacterTemplates.h"
+#include "forces/joystick/JoystickScene.h"
+#include "forces/skills/SkillTemplates.h"
 #include "framework/pooling/ObjectPathData.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/startup/LoadingPrefab.h"
 #include "framework/startup/LobbyStarter.h"
 #include "framework/startup/Title.h"
 #include "framework/templates/PopupTemplates.h"
+#include "lobby/LobbyProgressTemplates.h"
 #include "lobby/PopupLobby.h"
+#include "lobby/equip/EquipTemplates.h"
+#include "sdk/Store.h"
+#include "services/PopupNuvTermsAgree.h"
 #include "ui/Driver.h"
 
 namespace {
@@ -44,19 +51,25 @@ void StarholdBoot::Register() {
     Title::RegisterTemplate();
     LoadingPrefab::RegisterTemplate();
     PopupLobby::RegisterTemplate();
+    PopupNuvTermsAgree::RegisterTemplate();
+    RegisterLobbyProgressTemplates();
+    RegisterEquipTemplates();
     RegisterBattleStateTemplates();
     RegisterBattlePopupTemplates();
     PopupIngame::RegisterTemplate();
     RegisterEnemyTemplates();
     RegisterBulletTemplates();
+    RegisterSkillTemplates();
     RegisterCharacterTemplates();
     RegisterBattleScenes();
+    RegisterJoystickScene();
     engine::SceneManager::RegisterScene("GameStarter", BuildGameStarterScene);
     engine::SceneManager::RegisterScene("Lobby", BuildLobbyScene);
 }
 
 void StarholdBoot::Start() {
     Register();
+    sdk::Store::LoadProducts(AssetRoot::Get() / "store" / "products.tsv");
     engine::SceneManager::LoadSceneAsync("GameStarter");
 }
 

@@ -6,21 +6,22 @@
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Device.h"
-#include "engine/values/Format.h"
 #include "engine/platform/Prefs.h"
-#include "engine/core/Time.h"
-#include "framework/startup/ApplicationData.h"
+#include "engine/values/Format.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/startup/GameStarter.h"
 #include "framework/helpers/GameUtils.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/sound/SoundBGM.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/startup/GameStarter.h"
 #include "framework/templates/TemplateBuilder.h"
 #include "services/NuvAdvertisement.h"
 #include "services/NuvFCM.h"
+#include "services/PopupNuvTermsAgree.h"
 
 using DLL_Datatables::eTutorialType;
 
@@ -148,10 +149,10 @@ void Title::CheckTerms() {
     }
     // A handle: the popup's buttons can be pressed after the title is gone (a restart destroys it).
     engine::Ref<Title> self(this);
-    PopupBase* terms = PopupManager::Instance()->MakePopup<PopupBase>(ePopupType::NuvTermsAgree, false, true,
-                                                                      ::PopupState::None);
+    auto* terms = PopupManager::Instance()->MakePopup<PopupNuvTermsAgree>(ePopupType::NuvTermsAgree, false,
+                                                                          true, ::PopupState::None);
     if (!terms) return;
-    terms->SetCallBackButtonDelegate([self] {
+    terms->InitAgree([self] {
         GameManager::Instance()->SetSettingBoolValue("Agree_Nuv_Terms", true);
         if (self) self->ReqCheckService();
     });

@@ -40,14 +40,18 @@ class OnUseSkillTest : public BattleStateFixture {
         s.Skill_Attribute.push_back(skill);
         return s.Skill_Attribute.back();
     }
-    void AddSpecial(int32_t skillIdx, eSpecialSkillType type) {
+    cSkill_Special& AddSpecial(int32_t skillIdx, eSpecialSkillType type,
+                               eSkillTargetType target = eSkillTargetType::STT_None) {
         auto& s = T().Tables().Skill_DataTable;
         for (auto& row : s.Skill_Attribute)
             if (row.SkillIDX == skillIdx) row.SpecialSkillIDX = skillIdx;
         cSkill_Special special;
         special.SpecialSkillIDX = skillIdx;
         special.SpecialSkillType = type;
+        special.SkillTargetType = target;
+        special.SkillTargetCount = 1;
         s.Skill_Special.push_back(special);
+        return s.Skill_Special.back();
     }
     // The record the battle screen holds for a drop skill.
     static DropSkillData Record(int32_t idx) {
@@ -151,11 +155,11 @@ TEST_F(OnUseSkillTest,
 TEST_F(OnUseSkillTest, ASpecialCastCoolsDownByItsBonusesUnlessItIsAHitSkillAndARefusedCastSaysWhy) {
     NuvLocalization::SetLanguage(eLanguageType::LT_US);
     AddSkill(10101, eSkillType::ST_Active, 0.0f, 10.0f, {});
-    AddSpecial(10101, eSpecialSkillType::SST_Missile);
+    AddSpecial(10101, eSpecialSkillType::SST_Missile, eSkillTargetType::STT_Enermy_Random);
     AddSkill(10601, eSkillType::ST_Hit, 0.0f, 10.0f, {});
     AddSpecial(10601, eSpecialSkillType::SST_Shield);
     AddSkill(100009, eSkillType::ST_Active, 0.0f, 10.0f, {});
-    AddSpecial(100009, eSpecialSkillType::SST_Heal);
+    AddSpecial(100009, eSpecialSkillType::SST_Heal, eSkillTargetType::STT_Self).Value1 = 0.2f;
     T().Weapon(1010, eCharacterAttackType::CAT_None).Install();
     Doc().equipItems->option->dicOptions.Set(eEffectType::ET_SkillCoolTimeReduce, {-0.2f, 0.0f});
     IngameData& battle = Start();
@@ -169,14 +173,13 @@ TEST_F(OnUseSkillTest, ASpecialCastCoolsDownByItsBonusesUnlessItIsAHitSkillAndAR
     EXPECT_EQ(Notice(), "No enemy in range.");
     EXPECT_FALSE(Use(Record(100009), false));
     EXPECT_EQ(Notice(), "Your HP is already full.");
-    EXPECT_EQ(scene.mode->castCalls.size(), 3u);
     EXPECT_FALSE(battle.equipSkills.cooltimer.ExistIndex(10101));
+    EXPECT_FALSE(battle.equipSkills.cooltimer.ExistIndex(100009));
 
-    scene.mode->castResult = true;
+    // An enemy to aim at: the cast is made and cools down by both reductions.
+    scene.EnemyInSkillRange();
     ASSERT_TRUE(Use(Record(10101), true, pick));
     EXPECT_EQ(battle.equipSkills.cooltimer.GetDuration(10101), 10.0f * (1.0f - 0.2f) * (1.0f - 0.5f));
-    EXPECT_TRUE(scene.mode->castCalls.back().isAuto);
-    EXPECT_EQ(scene.mode->castCalls.back().pickAttr, pick);
     ASSERT_TRUE(Use(Record(10601), true));
     EXPECT_FALSE(battle.equipSkills.cooltimer.ExistIndex(10601)) << "a hit skill's cast starts no cool-down";
     EXPECT_TRUE(Use(Record(10601), true));

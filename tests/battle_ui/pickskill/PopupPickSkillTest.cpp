@@ -13,6 +13,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameNotification.h"
 #include "framework/popups/PopupAlarm.h"
+#include "services/NuvAdvertisement.h"
 #include "testkit/battle/PickSkillOfferFixture.h"
 
 using namespace DLL_Datatables;
@@ -43,7 +44,12 @@ class PopupPickSkillTest : public PickSkillOfferFixture {
     }
     static std::string Lobby(int key) { return NuvLocalization::Format("ui_lobby", key); }
     static std::string Lobby(int key, int a, int b) { return NuvLocalization::Format("ui_lobby", key, a, b); }
-    void AnswerAd() { Frames(sdk::Ads::kAnswerFrames + 1); }
+    // The shown ad ends, then the next one loads (as after every show).
+    void AnswerAd() {
+        Frames(sdk::Ads::kAnswerFrames + 1);
+        H().RunUntil([] { return NuvAdvertisement::Instance()->IsLoadAD(DLL_Datatables::eAD_Kind::Reward); },
+                     10);
+    }
     // Taps after the input lock.
     void TapCard(int k) {
         const auto tap = Driver::Tap(CardPath(k));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle_ui/pickskill/PausePickSkillSlotList.h"
+#include "battle_ui/pickskill/PickSkillLvList.h"
 #include "battle_ui/popups/PopupIngamePause.h"
 #include "battle_ui/popups/PopupResult.h"
 #include "battle_ui/popups/PopupRevival.h"
@@ -392,6 +393,41 @@ TEST_F(BattlePopupsTest, ThePauseShowsTheOwnedSkillsInAMainChapterAndNoSlotsInAD
     EXPECT_TRUE(Driver::IsVisible("PopupIngamePause/Board/DungeonBoard"));
     EXPECT_FALSE(Driver::IsVisible("PopupIngamePause/Board/MainBoard"));
     EXPECT_FALSE(Driver::Find("PopupIngamePause/Board/MainBoard/wGrid/Slot"));
+}
+
+// The pause's slots are the offer's: each owned skill shows its level in stars out of its last level
+// (two for the range part); an empty slot shows none.
+TEST_F(BattlePopupsTest, ThePauseSlotsShowEachOwnedSkillsLevelInStars) {
+    T().Weapon(10, eCharacterAttackType::CAT_Gatling).Parts(2010).Parts(2030, 2);
+    InstallTables();
+    Start();
+    Battle().OnUpdatePickSkill(10);
+    Battle().OnUpdatePickSkill(10);
+    Battle().OnUpdatePickSkill(2010);
+    Battle().OnUpdatePickSkill(2030);
+    PopupIngamePause* popup = OpenPause();
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        PausePickSkillSlotList* slot;
+        const char* path;
+        int stars;
+        int backgrounds;
+    };
+    const Case cases[] = {
+        {popup->wSlotList[0].Get(), "PopupIngamePause/Board/MainBoard/wGrid/Slot[0]/lvList", 2, 5},
+        {popup->pSlotList[0].Get(), "PopupIngamePause/Board/MainBoard/pGrid/Slot[0]/lvList", 1, 5},
+        {popup->pSlotList[1].Get(), "PopupIngamePause/Board/MainBoard/pGrid/Slot[1]/lvList", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_NE(c.slot, nullptr);
+        ASSERT_TRUE(c.slot->lvList);
+        EXPECT_TRUE(Driver::IsVisible(c.path));
+        EXPECT_EQ(c.slot->lvList->ShownStars(), c.stars);
+        EXPECT_EQ(c.slot->lvList->ShownBackgrounds(), c.backgrounds);
+    }
+    ASSERT_TRUE(popup->wSlotList[1]->lvList);
+    EXPECT_FALSE(Driver::IsVisible("PopupIngamePause/Board/MainBoard/wGrid/Slot[1]/lvList"));
 }
 
 TEST_F(BattlePopupsTest, ThePauseClosesOnlyWhileTimeIsFrozenAndThenRestoresTheBattleSpeed) {

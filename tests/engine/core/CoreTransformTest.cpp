@@ -163,6 +163,68 @@ TEST_F(CoreTransformTest, CameraRoundTripsWorldAndScreen) {
     ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(w)), w, 1e-3f);
 }
 
+TEST_F(CoreTransformTest, MainCameraIsTheFirstInObjectOrder) {
+    // The object made first wins even when its camera was added later, and a clone (a later object)
+    // never takes over from its source.
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    for (GameObject* go : {first, second}) go->tag = "MainCamera";
+    Camera* late = second->AddComponent<Camera>();
+    Frame();
+    EXPECT_EQ(Camera::main(), late);
+    Camera* early = first->AddComponent<Camera>();
+    Frame();
+    EXPECT_EQ(Camera::main(), early);
+    early->depth = 3.0f;
+    early->fieldOfView = 40.0f;
+    early->orthographic = true;
+    early->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    GameObject* copy = Instantiate(first);
+    Frame();
+    EXPECT_EQ(Camera::main(), early);
+    const Camera* copied = copy->GetComponent<Camera>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->depth, 3.0f);
+    EXPECT_EQ(copied->fieldOfView, 40.0f);
+    EXPECT_TRUE(copied->orthographic);
+    EXPECT_EQ(copied->rect.x, 0.5f);
+
+    // Whatever takes the first object's camera out of the running hands the role to the second.
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* first);
+    };
+    const Case cases[] = {
+        {"disabled", [](GameObject* f) { f->GetComponent<Camera>()->SetEnabled(false); }},
+        {"untagged", [](GameObject* f) { f->tag = "Untagged"; }},
+        {"inactive", [](GameObject* f) { f->SetActive(false); }},
+        {"camera destroyed", [](GameObject* f) { DestroyImmediate(f->GetComponent<Camera>()); }},
+        {"object destroyed", [](GameObject* f) { Destroy(f); }},
+    };
+    for (GameObject* go : {first, second, copy}) Destroy(go);
+    Frame();
+    EXPECT_EQ(Camera::main(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* f = GameObject::Create("First");
+        GameObject* s = GameObject::Create("Second");
+        const Ref<GameObject> keep(f);  // f may be gone by the end
+        for (GameObject* go : {f, s}) {
+            go->tag = "MainCamera";
+            go->AddComponent<Camera>();
+        }
+        Frame();
+        ASSERT_EQ(Camera::main(), f->GetComponent<Camera>());
+        c.change(f);
+        Frame();
+        EXPECT_EQ(Camera::main(), s->GetComponent<Camera>());
+        Destroy(keep.Get());
+        Destroy(s);
+        Frame();
+        EXPECT_EQ(Camera::main(), nullptr);
+    }
+}
+
 TEST_F(CoreTransformTest, MaterialsAndRenderersAreIndependentCopies) {
     auto shared = std::make_shared<Material>("Unlit/Color");
     shared->SetColor(Color::red());

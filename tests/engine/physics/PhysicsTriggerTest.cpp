@@ -157,6 +157,39 @@ TEST_F(PhysicsTriggers, ReportsFollowCreationOrder) {
     EXPECT_EQ(StepAndTake(), (Log{"C-A", "A-C", "C-B", "B-C"}));
 }
 
+TEST_F(PhysicsTriggers, ReportsFollowCreationOrderInACrowd) {
+    // Enough overlapping pairs that the step orders them in bulk. The crowd is placed against its
+    // creation order and takes slots that lone balls freed, so neither place nor slot gives the order.
+    constexpr int kBalls = 16;
+    for (int i = 0; i < kBalls; ++i)
+        Ball(i % 2 ? "Keep" : "Drop", {100.0f + 10.0f * static_cast<float>(i), 0, 0}, 1);
+    for (GameObject* go = GameObject::Find("Drop"); go; go = GameObject::Find("Drop")) DestroyImmediate(go);
+    Frame::UseFixedStep(1.0 / 60.0);
+    Frame::RunFrames(1);
+    g_log.clear();
+    std::vector<std::string> names;
+    for (int i = 0; i < kBalls; ++i) {
+        names.push_back("N" + std::to_string(i));
+        const float x = 0.05f * static_cast<float>((i * 7) % kBalls) - 20.0f;
+        Ball(names.back().c_str(), {x, 0.01f * static_cast<float>(i % 3), 0}, 1, i % 4 != 3);
+    }
+    Log expected, exits;
+    for (int i = 0; i < kBalls; ++i)
+        for (int j = i + 1; j < kBalls; ++j) {
+            if (i % 4 == 3 && j % 4 == 3) continue;  // two solids make no pair
+            expected.push_back(names[i] + "+" + names[j]);
+            expected.push_back(names[j] + "+" + names[i]);
+            // N3 and N8 leave the others (and stay together).
+            if ((i == 3 || i == 8 || j == 3 || j == 8) && !(i == 3 && j == 8)) {
+                exits.push_back(names[i] + "-" + names[j]);
+                exits.push_back(names[j] + "-" + names[i]);
+            }
+        }
+    EXPECT_EQ(StepAndTake(), expected);
+    for (const char* name : {"N3", "N8"}) GameObject::Find(name)->transform()->SetPosition({-90, 0, 0});
+    EXPECT_EQ(StepAndTake(), exits);
+}
+
 TEST_F(PhysicsTriggers, HandlerThatDeactivatesItsObjectEndsItsOtherReports) {
     Ball("E1", {0, 0, 0}, 0.5f, false);
     Ball("E2", {0.2f, 0, 0}, 0.5f, false);

@@ -54,4 +54,29 @@ TEST_F(EnemyShotTest, AnEnemyFlameHitsTheCharacterWithAnEffectOnEveryTick) {
     EXPECT_EQ(Out("Normal_Bullet_Short_Fire_Combine_hit").size(), 2u);
 }
 
+// A character back in its pool and out again (a combine brings the stage characters out anew) reports
+// no exit: the flame's entry for it is stale until it is listed again.
+TEST_F(EnemyShotTest, ACharacterSetUpAgainSinceTheFlameListedItIsDroppedNotHit) {
+    FlameBullet* f =
+        Fire<FlameBullet>("Normal_Bullet_Short_Fire_Combine", {}, {0.0f, 0.0f, 10.0f}, Shot(100), 0.0f);
+    f->SetDistance(6.0f);
+    Seconds(0.1);
+    ASSERT_EQ(f->characters.size(), 1u);
+    const uint32_t listed = character->armSerial;
+    character->gameObject()->SetActive(false);
+    character->gameObject()->SetActive(true);
+    character->Init(nullptr, 0);
+    EXPECT_EQ(character->armSerial, listed + 1);
+    character->curHP = 100000;
+    f->DamageTick();
+    EXPECT_TRUE(f->characters.empty());
+    EXPECT_EQ(character->curHP, 100000);
+
+    // Still in the flame, it is listed again on its next contact and hit again.
+    character->gameObject()->SetActive(false);
+    character->gameObject()->SetActive(true);
+    Seconds(0.3);
+    EXPECT_LT(character->curHP, 100000);
+}
+
 }  // namespace

@@ -181,13 +181,15 @@ TEST_F(CharacterRevival, AcceptingRevivesWithHalfTheMaximumAndInvincibility) {
     ASSERT_NE(popup, nullptr);
     engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     sdk::Ads::Reset();
-    sdk::Ads::Initialize([](bool) {});
-    NuvAdvertisement::Instance()->isInitialized = true;
+    NuvAdvertisement::Instance()->eInitState = eSDK_InitState::None;
+    NuvAdvertisement::Instance()->InitAdvertisement();
+    Frames(3);  // the rewarded ad loads
     sdk::Ads::SetHoldAnswers(true);
     c->SetHit(EnemyHit(10));
     popup->OnClickOK();
     ASSERT_EQ(sdk::Ads::PendingCount(), 1);
     sdk::Ads::AnswerPending(sdk::AdAnswer::Complete);
+    Frame();  // the reward's queued action
     EXPECT_EQ(c->curHP, 50);
     EXPECT_EQ(battle->ingameState, InGameState::Start);
     EXPECT_EQ(engine::Time::timeScale(), battle->GetIngameSpeed());

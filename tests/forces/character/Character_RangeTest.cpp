@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
+#include "framework/helpers/GameUtils.h"
 #include "testkit/forces/CharacterScene.h"
 
 using namespace DLL_Datatables;
@@ -258,6 +260,115 @@ TEST_F(CharacterAttack, TheTutorialPoseRunsInUnscaledTimeAndReturnsToRest) {
     }
     EXPECT_EQ(c->anim->clip()->name, "Battle_Idle_01");
     EXPECT_EQ(State(c, "Idle")->time, 0.0f);
+}
+
+// A lost diamond dungeon sends the runner off along its heading at 6 units a second of game time with
+// the run clip; a paused frame moves it nowhere.
+TEST_F(CharacterAttack, TheLostDiamondRunnerRunsOffAtSixUnitsASecondOfGameTime) {
+    T().Install();
+    StartChapter(eDungeonGroupType::DGT_Dia);
+    Character_Range* c = Main();
+    c->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    const engine::Vector3 from = c->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        c->DiaRun();
+    }
+    EXPECT_TRUE(c->IsPlayAnimation(AnimationType::Run));
+    const engine::Vector3 moved = c->transform()->position() - from;
+    EXPECT_NEAR(moved.x, 30.0f * 6.0f * kFrame, 1e-3f);
+    EXPECT_NEAR(moved.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+
+    engine::Time::SetTimeScale(0.0f);
+    const engine::Vector3 paused = c->transform()->position();
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        c->DiaRun();
+    }
+    EXPECT_EQ(c->transform()->position(), paused);
+}
+
+// Taking off: both flight clips take the speed, the booster burns for the whole seconds the dungeon has
+// left (not at all with nothing left), the take-off clip plays at its own speed and the loop follows it.
+// Once flying, a new speed changes the clips only.
+TEST_F(CharacterAttack, FlyModeTakesOffWithTheBoosterForTheTimeLeftThenLoops) {
+    T().Install();
+    IngameData& battle = StartChapter(eDungeonGroupType::DGT_Dia);
+    Character_Range* c = Main();
+    BoosterParts* booster = c->parts.Get();
+    ASSERT_NE(booster, nullptr);
+    booster->activeTimeSec = 2.0f;
+    booster->SetActiveBooster(false);
+
+    // No time limit running: a take-off without the booster.
+    c->SetFlyMode(1.0f);
+    EXPECT_TRUE(c->IsPlayAnimation(AnimationType::Fly_Start));
+    EXPECT_FALSE(booster->obj->activeSelf());
+    EXPECT_FLOAT_EQ(booster->activeTimeSec, 2.0f);
+    c->SetBattleIdle(true);
+    ASSERT_FALSE(c->IsPlayAnimation(AnimationType::Fly_Start));
+
+    battle.timer.AddTimer(GameUtils::dungeonGameEnd_Idx, 12.7f, nullptr);
+    c->SetFlyMode(1.5f);
+    EXPECT_TRUE(c->IsPlayAnimation(AnimationType::Fly_Start));
+    EXPECT_FLOAT_EQ(State(c, "Fly_Start")->speed, 1.0f) << "the take-off plays at its own speed";
+    EXPECT_FLOAT_EQ(State(c, "Fly_Loop")->speed, 1.5f);
+    EXPECT_TRUE(booster->obj->activeSelf());
+    EXPECT_FLOAT_EQ(booster->activeTimeSec, 12.0f);
+
+    Seconds(0.55);
+    EXPECT_TRUE(c->IsPlayAnimation(AnimationType::Fly_Loop));
+    EXPECT_FALSE(c->IsPlayAnimation(AnimationType::Fly_Start));
+    EXPECT_FLOAT_EQ(State(c, "Fly_Loop")->speed, 1.5f) << "the loop keeps the speed it was given";
+
+    booster->SetActiveBooster(false);
+    c->SetFlyMode(-2.0f);
+    EXPECT_TRUE(c->IsPlayAnimation(AnimationType::Fly_Loop)) << "already flying: no new take-off";
+    EXPECT_FLOAT_EQ(State(c, "Fly_Loop")->speed, -2.0f);
+    EXPECT_FALSE(booster->obj->activeSelf());
+}
+
+// A combine raises the combine count: the mode brings the next stage's character out under the
+// anchor, shows the transfer effect, hands over hit points, cool-down and heading, returns the old one
+// to its pool, and regeneration keeps one chain.
+TEST_F(CharacterAttack, ACombineSwapsInTheNextStagesCharacterWithTheRunningState) {
+    T().Weapon(10, eCharacterAttackType::CAT_Gatling)
+        .Parts(2010)
+        .Card(19, ePickSkillType::PST_Weapon, eCharacterAttackType::CAT_Gatling, 1, true)
+        .Recipe(10, 5, 2010, 1, 19);
+    T().Install();
+    IngameData& battle = StartChapter();
+    SetStat(eAbilityType::AT_HPRegen, 10.0f);
+    Character_Range* old = Main();
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->gameObject()->name, "IT_Costume_0");
+    old->curHP = 50;
+    old->SetTarget({engine::Ref<EnemyBase>(Enemy())});
+    ASSERT_TRUE(old->timer.Exist(AnimationType::Attack));
+    old->transform()->SetEulerAngles({0.0f, 33.0f, 0.0f});
+
+    battle.towerInfo.PlusPickSkillLv(19, 1);
+    ASSERT_EQ(battle.towerInfo.GetCombineCount(), 1);
+    Character_Range* next = Main();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, old);
+    EXPECT_EQ(next->gameObject()->name, "IT_Costume_1");
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+    EXPECT_EQ(next->transform()->parent(), anchor.Get());
+    EXPECT_FALSE(old->gameObject()->activeSelf()) << "back in its pool";
+    EXPECT_EQ(next->curHP, 50);
+    EXPECT_EQ(next->tower.Get(), tower.Get());
+    EXPECT_TRUE(next->timer.Exist(AnimationType::Attack));
+    EXPECT_NEAR(next->transform()->eulerAngles().y, 33.0f, 1e-3f);
+    int effects = 0;
+    for (ObjectPoolReturn* o : engine::FindObjectsByType<ObjectPoolReturn>())
+        if (o->gameObject()->name == "TransferCharacter_1") ++effects;
+    EXPECT_EQ(effects, 1) << "the stage's transfer effect";
+
+    hp->calls.clear();
+    Frames(61);
+    EXPECT_EQ(next->curHP, 60) << "one regeneration chain heals once a second";
 }
 
 }  // namespace

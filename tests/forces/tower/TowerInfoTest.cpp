@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -277,10 +278,13 @@ TEST_F(TowerInfoTest, CheckHitSkillSpendsFromTheFirstShieldWithChargesInMapOrder
     battle->towerInfo.CopyTo(tower);
 
     second.chargeCnt = 2;
+    auto casts = std::make_shared<int>(0);
+    IngameModeBase::castListener = [casts](int32_t, eSpecialSkillType) { ++*casts; };
     EXPECT_EQ(tower.GetHitSkillChargeCount(), 2);
     EXPECT_EQ(tower.CheckHitSkill(), 1070);
     EXPECT_EQ(second.chargeCnt, 1);
-    EXPECT_TRUE(scene.mode->castCalls.empty()) << "a spent charge casts nothing";
+    IngameModeBase::castListener = nullptr;
+    EXPECT_EQ(*casts, 0) << "a spent charge casts nothing";
     EXPECT_EQ(battle->GetPassiveValue(eEffectType::ET_Invincibility), 1.0f);
     EXPECT_TRUE(battle->equipSkills.durationTimer.ExistIndex(shieldSkill));
     EXPECT_FALSE(battle->equipSkills.cooltimer.ExistIndex(shieldSkill)) << "a hit skill has no cool-down";

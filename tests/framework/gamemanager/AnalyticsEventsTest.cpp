@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/values/DeviceClock.h"
 #include "engine/platform/Prefs.h"
-#include "framework/startup/ApplicationData.h"
+#include "engine/values/DeviceClock.h"
 #include "framework/gamemanager/GameManager.h"
+#include "framework/startup/ApplicationData.h"
 #include "sdk/Analytics.h"
 #include "testkit/Harness.h"
 
@@ -43,7 +43,7 @@ TEST_F(AnalyticsEventsTest, WrappersSendToTheirServicesAndAppendLines) {
     Gm().SetAttributionSDKEvent("IngameTutorial_End_TT_IngameBasic");
     EXPECT_EQ(Names(), (std::vector<std::string>{"analytics:BuyStamina_DIA", "attribution:timer",
                                                  "attribution_sdk:IngameTutorial_End_TT_IngameBasic"}));
-    EXPECT_EQ(sdk::Analytics::Sent()[1].params.at("time"), "3");
+    EXPECT_EQ(sdk::Analytics::Sent()[1].Param("time"), "3");
     std::ifstream in(H().DataDir() / sdk::Analytics::kFileName);
     std::string line;
     int lines = 0;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/framework/GameManagerTestFixture.h"
 #include "battle_ui/PopupIngame.h"
 #include "engine/platform/Input.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/templates/PopupTemplates.h"
 #include "services/NuvAdvertisement.h"
+#include "testkit/framework/GameManagerTestFixture.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ struct BackKeyCase {
     bool expectsExitQuestion;
 };
 
-void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameManagerBackKeyTest : public GameManagerFixture, public ::testing::WithParamInterface<BackKeyCase> {
   protected:
@@ -68,8 +70,7 @@ TEST_P(GameManagerBackKeyTest, RoutesTheBackKeyToTheCurrentPopup) {
         if (c.setup == Setup::Blocked) top->bPopupBlock = true;
         if (c.setup == Setup::Saved) top->isSavePopup = true;
     }
-    if (c.setup == Setup::AdShowing)
-        NuvAdvertisement::Instance()->eADCallback = DLL_Datatables::eAdsType::ADT_TimeBox;
+    if (c.setup == Setup::AdShowing) NuvAdvertisement::Instance()->isShowingAD = true;
     if (c.setup == Setup::Tutorial) StoryBoard::CurBoardType = eStoryBoardType::Tutorial;
     if (c.setup == Setup::ScreenLocked) Manager().screenLockPanel = engine::GameObject::Create("Lock");
 

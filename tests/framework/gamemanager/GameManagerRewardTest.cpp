@@ -81,6 +81,12 @@ class GameManagerRewardTest : public PopupFixture {
         item(eItemType::IT_GoldKey, eItemUseType::IUT_SecondFinance);
         item(eItemType::IT_RobotRare, eItemUseType::IUT_Robot);
         item(eItemType::IT_Weapon_1, eItemUseType::IUT_Equipment);
+        // Equipment is credited only for a type with its equipment row.
+        cEquipment_Attribute weapon;
+        weapon.EquipmentType = eItemType::IT_Weapon_1;
+        weapon.EquipmentGroupType = eEquipmentGroupType::EGT_Weapon;
+        weapon.RarityType = eRarityType::RT_1;
+        tables->Equipment_DataTable.Equipment_Attribute.push_back(weapon);
         cSecondFinance_Attribute key;
         key.ItemType = eItemType::IT_GoldKey;
         key.Amount = 2;

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "testkit/framework/PopupTestFixture.h"
 #include "data/save/EnterLobbyData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
-#include "framework/startup/ApplicationData.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupReview.h"
 #include "framework/popups/PopupSetting.h"
 #include "framework/popups/PopupSystemCheck.h"
 #include "framework/sound/SoundBGM.h"
+#include "framework/startup/ApplicationData.h"
+#include "sdk/GamesService.h"
+#include "sdk/SdkScript.h"
 #include "services/NuvAuth.h"
+#include "testkit/framework/PopupTestFixture.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ class PopupSystemTest : public PopupFixture {
         if (setting) setting->InitSetting();
         Frames(2);
         return setting;
+    }
+
+    // A real sign-in through the offline games and authentication services.
+    void SignIn() {
+        NuvAuth::Instance()->InitAuth();
+        ASSERT_TRUE(H().RunUntil([] { return NuvAuth::Instance()->authState == eInitStatus::Success; }, 20));
     }
 
     static bool Opened(const std::string& url) {
@@ -130,11 +138,16 @@ class PopupSettingUploadTest : public PopupSystemTest, public ::testing::WithPar
 
 TEST_P(PopupSettingUploadTest, TheUploadNoticeTellsTheAnswer) {
     GameManager::Instance()->enterLobby = std::make_shared<EnterLobbyData>();
-    NuvAuth::Instance()->isLogin = true;
-    NuvAuth::Instance()->uploadAnswer = GetParam().answer;
+    sdk::SdkScript script;
+    script.games["commit"] = engine::EnumName(GetParam().answer);
+    sdk::SdkScript::Set(script);
+    SignIn();
     ASSERT_NE(OpenSetting(), nullptr);
     ASSERT_TRUE(Driver::Tap("PopupSetting/Board/grid/SaveRow/SaveBtn"));
+    Frames(3);  // the open and the commit answer a frame each
     EXPECT_EQ(NoticeText(), GetParam().notice);
+    EXPECT_EQ(sdk::GamesService::Exists(GameManager::EnterLobbyKey),
+              GetParam().answer == eSavedGameStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +167,7 @@ TEST_F(PopupSystemTest, CloudSaveOfflineAndAdTestBeforeTheAdServiceShowNotices) 
 }
 
 TEST_F(PopupSystemTest, DeleteAccountAsksThenRestartsAsANewPlayer) {
-    NuvAuth::Instance()->isLogin = true;
+    SignIn();
     engine::Prefs::SetString("player_token", "abc");
     ASSERT_NE(OpenSetting(), nullptr);
     ASSERT_TRUE(Driver::Tap("PopupSetting/Board/grid/AccountRow/DeleteBtn"));
@@ -162,6 +175,7 @@ TEST_F(PopupSystemTest, DeleteAccountAsksThenRestartsAsANewPlayer) {
     EXPECT_EQ(Driver::Text("PopupCommon/Board/TitleText"), "Delete Account");
     EXPECT_TRUE(engine::Prefs::HasKey("player_token")) << "nothing happens before the OK";
     ASSERT_TRUE(Driver::Tap("PopupCommon/Board/TwoButton/OkBtn"));
+    Frame();  // the saved game's open answers
     EXPECT_FALSE(engine::Prefs::HasKey("player_token"));
     Frames(3);
     EXPECT_EQ(Popups().GetPopupStackCount(), 0) << "the restart empties the stack";

@@ -146,14 +146,31 @@ TEST(ScriptParserTest, AFileIsReadWholeAndAnUnreadableOneIsNamed) {
 
 TEST(ScriptParserTest, TheUsageListsEveryCommandAndEachOneParses) {
     const std::string usage = ScriptUsage();
-    for (const char* line : {"wait 1", "frames 1", "tap A", "hold A 1", "drag A 1 1", "back", "tap? A",
-                             "until Lobby 1", "expect-text A B", "expect-visible A", "expect-hidden A",
-                             "clock 2026-12-18", "dump", "screenshot a.png", "quit"}) {
+    for (const char* line :
+         {"wait 1", "frames 1", "tap A", "hold A 1", "drag A 1 1", "back", "tap? A", "until Lobby 1",
+          "expect-text A B", "expect-visible A", "expect-hidden A", "clock 2026-12-18", "dump",
+          "screenshot a.png", "quit", "key-down W", "key-up ArrowLeft"}) {
         std::string word(line, std::string_view(line).find(' ') == std::string_view::npos
                                    ? std::string_view(line).size()
                                    : std::string_view(line).find(' '));
         EXPECT_NE(usage.find("  " + word + " "), std::string::npos) << word;
         EXPECT_TRUE(ParseScript(line).ok()) << line;
+    }
+}
+
+TEST(ScriptParserTest, KeyLinesNameAKey) {
+    ScriptParseResult r = ParseScript("key-down W\nkey-up ArrowRight\nkey-down Space\n");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.commands.size(), 3u);
+    EXPECT_EQ(r.commands[0].op, ScriptOp::KeyDown);
+    EXPECT_EQ(r.commands[0].key, engine::KeyCode::W);
+    EXPECT_EQ(r.commands[1].op, ScriptOp::KeyUp);
+    EXPECT_EQ(r.commands[1].key, engine::KeyCode::ArrowRight);
+    EXPECT_EQ(r.commands[2].key, engine::KeyCode::Space);
+    for (const char* bad : {"key-down w", "key-down None", "key-up Shift", "key-down", "key-down W S"}) {
+        ScriptParseResult b = ParseScript(bad);
+        EXPECT_FALSE(b.ok()) << bad;
+        EXPECT_EQ(b.error.rfind("script:1: ", 0), 0u) << b.error;
     }
 }
 

@@ -134,6 +134,19 @@ TEST_F(ScriptRunnerTest, TapsHoldsAndDragsSendTheDriversTouchesInTheDriversFrame
     engine::Input::RemoveTouchListener(listener);
 }
 
+TEST_F(ScriptRunnerTest, KeyLinesHoldAKeyFromTheNextFrameUntilReleased) {
+    std::vector<bool> held;
+    int handler = engine::Frame::AddPhaseHandler(
+        engine::FramePhase::UiStep, [&] { held.push_back(engine::Input::GetKey(engine::KeyCode::D)); });
+    Outcome out = Play("key-down D\nwait 0.1\nkey-up D\nframes 2");
+    engine::Frame::RemovePhaseHandler(handler);
+    EXPECT_EQ(out.exitCode, 0) << out.failure;
+    EXPECT_EQ(held, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    // Six frames of D: the horizontal axis ramped that far and is on its way back.
+    EXPECT_NEAR(engine::Input::GetAxis(engine::KeyAxis::Horizontal), 4.0f * engine::Input::kAxisRate / 60.0f,
+                1e-5f);
+}
+
 TEST_F(ScriptRunnerTest, ATapGoesThroughTheHitTestToTheButton) {
     Outcome out = Play("tap Lobby/Board/CloseBtn\nexpect-hidden Lobby/Board\nexpect-hidden Lobby");
     EXPECT_EQ(out.exitCode, 0) << out.failure;

@@ -228,12 +228,14 @@ TEST_F(SoundTest, MusicKeepsItsTrackAndTheBattleHalfVolume) {
         EXPECT_FLOAT_EQ(bgm.SoundVolume, c.setting);
     }
 
-    // Back from the background the music resumes, unless a rewarded ad holds the sound.
+    // Back from the background the music resumes, unless an ad on screen holds the sound; a placement
+    // left pending by an ad closed without reward does not.
     bgm.SoundSource->Stop();
-    NuvAdvertisement::Instance()->eADCallback = static_cast<DLL_Datatables::eAdsType>(1);
+    NuvAdvertisement::Instance()->isShowingAD = true;
     engine::AppEvents::SendPause(false);
     EXPECT_FALSE(bgm.SoundSource->isPlaying());
-    NuvAdvertisement::Instance()->eADCallback = {};
+    NuvAdvertisement::Instance()->isShowingAD = false;
+    NuvAdvertisement::Instance()->eADCallback = DLL_Datatables::eAdsType::ADT_TimeBox;
     engine::AppEvents::SendPause(false);
     EXPECT_TRUE(bgm.SoundSource->isPlaying());
 

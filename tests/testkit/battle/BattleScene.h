@@ -5,6 +5,7 @@
 //
 //   testkit::BattleScene scene = testkit::BattleScene::Make();
 //   scene.spawner->ChapterInfo.curWave = 1;
+#include <cstdint>
 #include <string>
 
 #include "battle/IngameData.h"
@@ -64,6 +65,17 @@ struct BattleScene {
     EnemyBase* EnemyInRange(engine::Vector3 pos = engine::Vector3(0.0f, 0.0f, 5.0f), float distance = 5.0f) {
         EnemyBase* e = MakeEnemy(pos, distance);
         spawner->rangeInEnemy.emplace_back(e);
+        return e;
+    }
+
+    // A living enemy (hp left) at pos inside the skills' outer range (the list the skills aim from),
+    // its distance to the tower measured.
+    EnemyBase* EnemyInSkillRange(engine::Vector3 pos = engine::Vector3(0.0f, 0.0f, 4.0f),
+                                 float distance = 4.0f, int64_t hp = 1000) {
+        EnemyBase* e = MakeEnemy(pos, distance);
+        e->curHP = hp;
+        e->maxHP = hp;
+        spawner->skillMaxRangeInEnemy.emplace_back(e);
         return e;
     }
 

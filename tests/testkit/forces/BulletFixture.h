@@ -23,8 +23,12 @@ class BulletFixture : public BattleStateFixture {
         BattleStateFixture::SetUp();
         RegisterEnemyTemplates();
         RegisterBulletTemplates();
+        BeforeStart();
         Start();
     }
+
+    // Runs before the battle starts: catalogue rows must be added here (the start reads the catalogue).
+    virtual void BeforeStart() {}
 
     // A bullet of the template at pos, armed with dmg towards target, with the weapons' 2 s return.
     template <typename T>
