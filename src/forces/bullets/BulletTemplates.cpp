@@ -15,9 +15,13 @@
 #include "forces/bullets/RailGunBullet.h"
 #include "forces/bullets/WalkBullet.h"
 #include "forces/skills/SkillAreaDamage.h"
-#include "framework/pooling/ObjectPoolReturn.h"
+#include "framework/templates/EffectParts.h"
 
 namespace {
+
+using effect_parts::Body;
+using effect_parts::Look;
+using effect_parts::Trigger;
 
 constexpr std::string_view kNames[] = {
     "Normal_Bullet_Short_Red_06",
@@ -48,48 +52,8 @@ const Burst kBursts[] = {
     {"GoldDungeon_Hit", {1.0f, 0.85f, 0.2f, 0.8f}, 0.6f},
 };
 
-// A pooled root: its return component is on the template, so the bullet's set-up finds it.
-engine::GameObject* Root(const std::string& name) {
-    engine::GameObject* root = engine::GameObject::Create(name);
-    root->AddComponent<ObjectPoolReturn>();
-    return root;
-}
-
-engine::Renderer* Look(engine::GameObject* go, engine::RenderShape shape, engine::Color color,
-                       engine::Vector3 size) {
-    auto* look = go->AddComponent<engine::Renderer>();
-    look->shape = shape;
-    look->color = color;
-    look->size = size;
-    return look;
-}
-
-engine::GameObject* BuildBurst(const Burst& b) {
-    engine::GameObject* root = Root(b.name);
-    auto* particles = root->AddComponent<engine::ParticleSystem>();
-    particles->duration = 0.4f;
-    particles->startLifetime = 0.4f;
-    particles->emissionRate = 30.0f;
-    Look(root, engine::RenderShape::Sphere, b.color, {b.size, b.size, b.size});
-    return root;
-}
-
-// Moved by velocity alone: no gravity.
-engine::Rigidbody* Body(engine::GameObject* go) {
-    auto* body = go->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    return body;
-}
-
-engine::SphereCollider* Trigger(engine::GameObject* go, float radius) {
-    auto* col = go->AddComponent<engine::SphereCollider>();
-    col->isTrigger = true;
-    col->radius = radius;
-    return col;
-}
-
 engine::GameObject* BuildGatlingBullet() {
-    engine::GameObject* root = Root("Normal_Bullet_Short_Red_06");
+    engine::GameObject* root = effect_parts::PooledRoot("Normal_Bullet_Short_Red_06");
     Look(root, engine::RenderShape::Capsule, {1.0f, 0.3f, 0.2f, 1.0f}, {0.12f, 0.12f, 0.5f});
     auto* col = Trigger(root, 0.15f);
     auto* body = Body(root);
@@ -104,7 +68,7 @@ engine::GameObject* BuildGatlingBullet() {
 
 // The beam's box runs along its forward axis from the muzzle; the visible beam is scaled on z.
 engine::GameObject* BuildRailgunBeam() {
-    engine::GameObject* root = Root("Normal_Bullet_Short_Laser_06");
+    engine::GameObject* root = effect_parts::PooledRoot("Normal_Bullet_Short_Laser_06");
     engine::GameObject* laser = engine::GameObject::Create("Laser", root->transform());
     Look(laser, engine::RenderShape::Line, {0.4f, 0.8f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f});
     auto* col = root->AddComponent<engine::BoxCollider>();
@@ -119,7 +83,7 @@ engine::GameObject* BuildRailgunBeam() {
 }
 
 engine::GameObject* BuildWalkingBomb() {
-    engine::GameObject* root = Root("01_Player_M_W_R06");
+    engine::GameObject* root = effect_parts::PooledRoot("01_Player_M_W_R06");
     Look(root, engine::RenderShape::Sphere, {0.7f, 0.7f, 0.75f, 1.0f}, {0.5f, 0.5f, 0.5f});
     auto* anim = root->AddComponent<engine::Animation>();
     anim->AddClip(engine::AnimationClip::Make("Run", 0.5f, engine::WrapMode::Loop));
@@ -142,7 +106,7 @@ engine::GameObject* BuildWalkingBomb() {
 
 // The combined bomb's blast: the dead explosion's damage area in a hotter colour.
 engine::GameObject* BuildCombinedBlast() {
-    engine::GameObject* root = Root("DeadExplosion_Combine");
+    engine::GameObject* root = effect_parts::PooledRoot("DeadExplosion_Combine");
     auto* particles = root->AddComponent<engine::ParticleSystem>();
     particles->duration = 0.6f;
     particles->startLifetime = 0.6f;
@@ -156,7 +120,7 @@ engine::GameObject* BuildCombinedBlast() {
 
 // The flame's box and look start at unit length; SetDistance scales both to the reach.
 engine::GameObject* BuildCombinedFlame() {
-    engine::GameObject* root = Root("Normal_Bullet_Short_Fire_Combine");
+    engine::GameObject* root = effect_parts::PooledRoot("Normal_Bullet_Short_Fire_Combine");
     engine::GameObject* flame = engine::GameObject::Create("Flame", root->transform());
     Look(flame, engine::RenderShape::Cylinder, {1.0f, 0.5f, 0.1f, 0.7f}, {0.6f, 0.6f, 1.0f});
     auto* col = root->AddComponent<engine::BoxCollider>();
@@ -187,7 +151,8 @@ void RegisterBulletTemplates() {
     Register("Normal_Bullet_Short_Fire_Combine", BuildCombinedFlame);
     for (const Burst& b : kBursts) {
         const Burst copy = b;
-        engine::Resources::RegisterTemplate("Effect/" + std::string(b.name),
-                                            [copy] { return BuildBurst(copy); });
+        engine::Resources::RegisterTemplate("Effect/" + std::string(b.name), [copy] {
+            return effect_parts::Burst(copy.name, copy.color, copy.size, 0.4f);
+        });
     }
 }

@@ -112,3 +112,17 @@ bool EffectBase::IsDailyDungeon() {
     return battle && (battle->ingameMode == eDungeonGroupType::DGT_Gold ||
                       battle->ingameMode == eDungeonGroupType::DGT_Dia);
 }
+
+void EffectBase::ReturnByType(eBulletReturnType type) {
+    switch (type) {
+        case eBulletReturnType::WaitTime:
+            if (col) col->SetEnabled(false);
+            break;
+        case eBulletReturnType::Loop:
+            break;
+        case eBulletReturnType::None:
+        case eBulletReturnType::Immediate:
+            ReturnToPool();
+            break;
+    }
+}

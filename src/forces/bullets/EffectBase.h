@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "forces/bullets/eBulletReturnType.h"
 #include "framework/helpers/voidDelegate.h"
 
 class ObjectPoolReturn;
@@ -69,6 +70,8 @@ class EffectBase : public engine::Component, public engine::ITriggerListener {
     bool HasIdleHitEffect() const;
     // Back to the pool, or destroyed without a pool handle.
     void ReturnToPool();
+    // By the return type: WaitTime stops hitting, Loop stays, the others return to the pool.
+    void ReturnByType(eBulletReturnType type);
     // The battle runs the gold dungeon, or either daily dungeon.
     static bool IsGoldDungeon();
     static bool IsDailyDungeon();

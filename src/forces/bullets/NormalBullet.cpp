@@ -38,17 +38,7 @@ void NormalBullet::ClearNormalBullet() {
 }
 
 void NormalBullet::ReturnBullet() {
-    switch (returnType) {
-        case eBulletReturnType::WaitTime:
-            if (col) col->SetEnabled(false);
-            break;
-        case eBulletReturnType::Loop:
-            break;
-        case eBulletReturnType::None:
-        case eBulletReturnType::Immediate:
-            ReturnToPool();
-            break;
-    }
+    ReturnByType(returnType);
 }
 
 void NormalBullet::OnTriggerEnter(engine::Collider* other) {

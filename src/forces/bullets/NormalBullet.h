@@ -3,12 +3,7 @@
 // the first matching target, or every one while piercing. Its return type decides what a hit ends.
 #include <cstdint>
 
-#include "engine/values/Enum.h"
 #include "forces/bullets/EffectBase.h"
-
-// None and Immediate return at once; WaitTime only stops hitting until the timed return; Loop stays on.
-#define eBulletReturnType_LIST(X) X(None, 0) X(Immediate, 1) X(WaitTime, 2) X(Loop, 3)
-STARHOLD_ENUM(eBulletReturnType, eBulletReturnType_LIST)
 
 class NormalBullet : public EffectBase {
   public:

@@ -21,11 +21,15 @@
 #include "forces/character/SubObject.h"
 #include "forces/character/WeaponData.h"
 #include "framework/pooling/ObjectPoolReturn.h"
+#include "framework/templates/EffectParts.h"
 
 using DLL_Datatables::eCharacterAttackType;
 using DLL_Datatables::eRarityType;
 
 namespace {
+
+using effect_parts::Look;
+using effect_parts::PooledRoot;
 
 constexpr eCharacterAttackType kWeaponTypes[] = {
     eCharacterAttackType::CAT_Gatling, eCharacterAttackType::CAT_Railgun, eCharacterAttackType::CAT_Mechanic,
@@ -128,21 +132,6 @@ WeaponData::EffectInfo WeaponEffect(eCharacterAttackType type) {
             break;
     }
     return e;
-}
-
-engine::Renderer* Look(engine::GameObject* go, engine::RenderShape shape, engine::Color color,
-                       engine::Vector3 size) {
-    auto* look = go->AddComponent<engine::Renderer>();
-    look->shape = shape;
-    look->color = color;
-    look->size = size;
-    return look;
-}
-
-engine::GameObject* PooledRoot(const std::string& name) {
-    engine::GameObject* root = engine::GameObject::Create(name);
-    root->AddComponent<ObjectPoolReturn>();
-    return root;
 }
 
 std::shared_ptr<CharacterAsset::AnimationSet> MakeAnimationSet(float lengthFactor) {
@@ -266,16 +255,6 @@ engine::GameObject* BuildPet() {
     return root;
 }
 
-engine::GameObject* BuildBurst(const Burst& b) {
-    engine::GameObject* root = PooledRoot(b.name);
-    auto* particles = root->AddComponent<engine::ParticleSystem>();
-    particles->duration = 0.6f;
-    particles->startLifetime = 0.6f;
-    particles->emissionRate = 30.0f;
-    Look(root, engine::RenderShape::Sphere, b.color, {b.size, b.size, b.size});
-    return root;
-}
-
 engine::GameObject* BuildEnemyShot(const EnemyShot& s) {
     engine::GameObject* root = PooledRoot(s.name);
     Look(root, engine::RenderShape::Sphere, s.color, {s.radius * 2.0f, s.radius * 2.0f, s.radius * 2.0f});
@@ -322,7 +301,9 @@ void RegisterCharacterTemplates() {
     engine::Resources::RegisterTemplate("Effect/CAT_RailgunStarter", BuildRailgunStarter);
     engine::Resources::RegisterTemplate("Character/TestPet", BuildPet);
     for (const Burst& b : kBursts)
-        engine::Resources::RegisterTemplate("Effect/" + std::string(b.name), [b] { return BuildBurst(b); });
+        engine::Resources::RegisterTemplate("Effect/" + std::string(b.name), [b] {
+            return effect_parts::Burst(b.name, b.color, b.size, 0.6f);
+        });
     for (const EnemyShot& s : kEnemyShots)
         engine::Resources::RegisterTemplate("Effect/" + std::string(s.name),
                                             [s] { return BuildEnemyShot(s); });

@@ -26,10 +26,14 @@
 #include "forces/skills/SkillRepulsorStarter.h"
 #include "forces/skills/SkillWheel.h"
 #include "forces/skills/SkillWheelStarter.h"
-#include "framework/pooling/ObjectPoolReturn.h"
+#include "framework/templates/EffectParts.h"
 
 namespace {
 
+using effect_parts::Body;
+using effect_parts::Look;
+using effect_parts::Particles;
+using effect_parts::Trigger;
 using engine::Color;
 using engine::GameObject;
 using engine::RenderShape;
@@ -72,49 +76,6 @@ Color Tint(Color c, int idx) {
     return {c.r * 0.5f + 0.5f, c.g * 0.5f + 0.5f, c.b * 0.5f + 0.5f, c.a};
 }
 
-// A pooled root: its return component is on the template, so the component's set-up finds it.
-GameObject* Root(std::string_view name) {
-    GameObject* root = GameObject::Create(std::string(name));
-    root->AddComponent<ObjectPoolReturn>();
-    return root;
-}
-
-engine::Renderer* Look(GameObject* go, RenderShape shape, Color color, Vector3 size) {
-    auto* look = go->AddComponent<engine::Renderer>();
-    look->shape = shape;
-    look->color = color;
-    look->size = size;
-    return look;
-}
-
-void Particles(GameObject* go, float life, float rate) {
-    auto* p = go->AddComponent<engine::ParticleSystem>();
-    p->duration = life;
-    p->startLifetime = life;
-    p->emissionRate = rate;
-}
-
-engine::SphereCollider* Trigger(GameObject* go, float radius) {
-    auto* col = go->AddComponent<engine::SphereCollider>();
-    col->isTrigger = true;
-    col->radius = radius;
-    return col;
-}
-
-// Moved by velocity alone: no gravity.
-engine::Rigidbody* Body(GameObject* go) {
-    auto* body = go->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    return body;
-}
-
-GameObject* Burst(std::string_view name, Color color, float size) {
-    GameObject* root = Root(name);
-    Particles(root, 0.5f, 30.0f);
-    Look(root, RenderShape::Sphere, color, {size, size, size});
-    return root;
-}
-
 // Anchors under a turning pivot: the cast lays the anchors out, the clip turns the pivot.
 engine::Animation* TurningAnchors(GameObject* root, int count, float period,
                                   std::vector<engine::Ref<engine::Transform>>& posList) {
@@ -144,20 +105,20 @@ void FannedAnchors(GameObject* root, std::initializer_list<float> yaws,
 }
 
 GameObject* BuildMissileScope(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Ring, Tint({1.0f, 0.2f, 0.2f, 0.8f}, idx), {1.0f, 0.02f, 1.0f});
     return root;
 }
 
 GameObject* BuildMissileAir(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Particles(root, 1.0f, 10.0f);
     Look(root, RenderShape::Quad, Tint({0.7f, 0.7f, 0.8f, 0.5f}, idx), {2.0f, 2.0f, 2.0f});
     return root;
 }
 
 GameObject* BuildMissile(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Capsule, Tint({0.8f, 0.8f, 0.85f, 1.0f}, idx), {0.2f, 0.2f, 0.7f});
     auto* col = Trigger(root, 0.3f);
     auto* body = Body(root);
@@ -171,7 +132,7 @@ GameObject* BuildMissile(std::string_view name, int idx) {
 }
 
 GameObject* BuildFireball(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Sphere, Tint({1.0f, 0.45f, 0.1f, 0.9f}, idx), {1.0f, 1.0f, 1.0f});
     auto* col = Trigger(root, 1.0f);
     auto* anim = root->AddComponent<engine::Animation>();
@@ -185,7 +146,7 @@ GameObject* BuildFireball(std::string_view name, int idx) {
 }
 
 GameObject* BuildLightningStrike(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Cylinder, Tint({0.6f, 0.8f, 1.0f, 0.9f}, idx), {0.3f, 4.0f, 0.3f});
     auto* col = Trigger(root, 0.6f);
     auto* s = root->AddComponent<SkillBase>();
@@ -195,7 +156,7 @@ GameObject* BuildLightningStrike(std::string_view name, int idx) {
 }
 
 GameObject* BuildForceArea(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Ring, Tint({0.3f, 0.6f, 1.0f, 0.5f}, idx), {2.0f, 0.05f, 2.0f});
     GameObject* combine = GameObject::Create("Combine", root->transform());
     Look(combine, RenderShape::Ring, {0.9f, 0.5f, 1.0f, 0.6f}, {2.2f, 0.05f, 2.2f});
@@ -209,7 +170,7 @@ GameObject* BuildForceArea(std::string_view name, int idx) {
 }
 
 GameObject* BuildBlackHole(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Sphere, Tint({0.15f, 0.05f, 0.25f, 0.9f}, idx), {1.0f, 1.0f, 1.0f});
     GameObject* loop = GameObject::Create("Loop", root->transform());
     Particles(loop, 1.0f, 20.0f);
@@ -227,7 +188,7 @@ GameObject* BuildBlackHole(std::string_view name, int idx) {
 }
 
 GameObject* BuildDefenseDrone(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Box, Tint({0.4f, 0.9f, 0.6f, 1.0f}, idx), {0.4f, 0.2f, 0.4f});
     auto* col = Trigger(root, 0.35f);
     auto* body = Body(root);
@@ -242,7 +203,7 @@ GameObject* BuildDefenseDrone(std::string_view name, int idx) {
 }
 
 GameObject* BuildAttackDrone(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Box, Tint({0.9f, 0.6f, 0.2f, 1.0f}, idx), {0.35f, 0.15f, 0.45f});
     auto* col = Trigger(root, 0.3f);
     auto* body = Body(root);
@@ -255,7 +216,7 @@ GameObject* BuildAttackDrone(std::string_view name, int idx) {
 
 // The blade cuts through every enemy on its way: it never returns on a hit.
 GameObject* BuildLightSaber(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Box, Tint({0.3f, 1.0f, 0.5f, 0.9f}, idx), {1.2f, 0.1f, 0.2f});
     auto* col = root->AddComponent<engine::BoxCollider>();
     col->isTrigger = true;
@@ -271,7 +232,7 @@ GameObject* BuildLightSaber(std::string_view name, int idx) {
 }
 
 GameObject* BuildRepulsorLaser(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     GameObject* laser = GameObject::Create("Laser", root->transform());
     Look(laser, RenderShape::Line, Tint({1.0f, 0.9f, 0.3f, 1.0f}, idx), {0.12f, 0.12f, 1.0f});
     auto* col = root->AddComponent<engine::BoxCollider>();
@@ -286,7 +247,7 @@ GameObject* BuildRepulsorLaser(std::string_view name, int idx) {
 }
 
 GameObject* BuildWheel(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Look(root, RenderShape::Cylinder, Tint({0.8f, 0.8f, 0.3f, 1.0f}, idx), {0.8f, 0.2f, 0.8f});
     auto* col = Trigger(root, 0.45f);
     auto* body = Body(root);
@@ -298,7 +259,7 @@ GameObject* BuildWheel(std::string_view name, int idx) {
 }
 
 GameObject* BuildHeal(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Particles(root, 1.0f, 20.0f);
     Look(root, RenderShape::Ring, Tint({0.3f, 1.0f, 0.4f, 0.7f}, idx), {1.5f, 0.05f, 1.5f});
     return root;
@@ -306,7 +267,7 @@ GameObject* BuildHeal(std::string_view name, int idx) {
 
 // A bubble that glows for as long as the invincibility lasts; its pool's timed return ends it.
 GameObject* BuildShield(std::string_view name, int idx) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     auto* p = root->AddComponent<engine::ParticleSystem>();
     p->duration = 0.6f;
     p->loop = true;
@@ -317,21 +278,21 @@ GameObject* BuildShield(std::string_view name, int idx) {
 }
 
 GameObject* BuildDefenseDroneStarter() {
-    GameObject* root = Root("SkillDefenseDroneStarter");
+    GameObject* root = effect_parts::PooledRoot("SkillDefenseDroneStarter");
     auto* s = root->AddComponent<SkillDefenseDroneStarter>();
     s->ani = engine::Ref<engine::Animation>(TurningAnchors(root, 4, 2.0f, s->posList));
     return root;
 }
 
 GameObject* BuildRepulsorStarter() {
-    GameObject* root = Root("SkillRepulsorStarter");
+    GameObject* root = effect_parts::PooledRoot("SkillRepulsorStarter");
     auto* s = root->AddComponent<SkillRepulsorStarter>();
     s->ani = engine::Ref<engine::Animation>(TurningAnchors(root, 4, 1.0f, s->posList));
     return root;
 }
 
 GameObject* BuildAttackDroneStarter() {
-    GameObject* root = Root("SkillAttackDroneStarter");
+    GameObject* root = effect_parts::PooledRoot("SkillAttackDroneStarter");
     GameObject* launch = GameObject::Create("LaunchPoint", root->transform());
     launch->transform()->SetLocalPosition({0.0f, 1.0f, 0.5f});
     auto* s = root->AddComponent<SkillAttackDroneStarter>();
@@ -340,14 +301,14 @@ GameObject* BuildAttackDroneStarter() {
 }
 
 GameObject* BuildLightSaberStarter() {
-    GameObject* root = Root("SkillLightSaberStarter");
+    GameObject* root = effect_parts::PooledRoot("SkillLightSaberStarter");
     auto* s = root->AddComponent<SkillLightSaberStarter>();
     FannedAnchors(root, {-30.0f, 0.0f, 30.0f}, s->posList);
     return root;
 }
 
 GameObject* BuildWheelStarter() {
-    GameObject* root = Root("SkillWheelStarter");
+    GameObject* root = effect_parts::PooledRoot("SkillWheelStarter");
     auto* s = root->AddComponent<SkillWheelStarter>();
     FannedAnchors(root, {-20.0f, 0.0f, 20.0f}, s->posList);
     return root;
@@ -428,8 +389,8 @@ void RegisterSkillTemplates() {
             const std::string hit = HitOf(name);
             const Color color = Tint(f.hitColor, idx);
             const float size = f.hitSize;
-            engine::Resources::RegisterTemplate("Effect/" + hit,
-                                                [hit, color, size] { return Burst(hit, color, size); });
+            engine::Resources::RegisterTemplate(
+                "Effect/" + hit, [hit, color, size] { return effect_parts::Burst(hit, color, size, 0.5f); });
         }
     }
     for (const Starter& s : kStarters)
@@ -439,7 +400,7 @@ void RegisterSkillTemplates() {
 }
 
 GameObject* BuildEarthQuakeTemplate(std::string_view name) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Particles(root, 1.0f, 30.0f);
     Look(root, RenderShape::Ring, {0.7f, 0.5f, 0.3f, 0.7f}, {2.0f, 0.05f, 2.0f});
     auto* col = Trigger(root, 1.0f);
@@ -449,7 +410,7 @@ GameObject* BuildEarthQuakeTemplate(std::string_view name) {
 }
 
 GameObject* BuildPoisonFieldTemplate(std::string_view name) {
-    GameObject* root = Root(name);
+    GameObject* root = effect_parts::PooledRoot(name);
     Particles(root, 1.0f, 15.0f);
     Look(root, RenderShape::Ring, {0.4f, 0.9f, 0.2f, 0.6f}, {2.0f, 0.05f, 2.0f});
     auto* col = Trigger(root, 1.0f);

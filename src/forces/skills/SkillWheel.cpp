@@ -46,17 +46,7 @@ void SkillWheel::ClearNormalBullet() {
 }
 
 void SkillWheel::ReturnBullet() {
-    switch (returnType) {
-        case eBulletReturnType::WaitTime:
-            if (col) col->SetEnabled(false);
-            break;
-        case eBulletReturnType::Loop:
-            break;
-        case eBulletReturnType::None:
-        case eBulletReturnType::Immediate:
-            ReturnToPool();
-            break;
-    }
+    ReturnByType(returnType);
 }
 
 void SkillWheel::OnTriggerEnter(engine::Collider* other) {
