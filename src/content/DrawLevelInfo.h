@@ -16,4 +16,8 @@ class DrawLevelInfo {
     void Init();
     int32_t GetCurrentLv(DLL_Datatables::eDrawType drawType) const;
     int32_t GetCurrentExp(DLL_Datatables::eDrawType drawType) const;
+    // DrawLevel's operations on the kind's entry; nothing, false or 0 when the kind has none.
+    void AddExp(DLL_Datatables::eDrawType drawType, int32_t cnt);
+    bool IsMaxLv(DLL_Datatables::eDrawType drawType) const;
+    int32_t GetMaxExp(DLL_Datatables::eDrawType drawType) const;
 };

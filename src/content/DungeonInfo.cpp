@@ -38,7 +38,18 @@ void DungeonInfo::EnsureInit() {
 int32_t DungeonInfo::GetSelectChapter(eDungeonGroupType dT) {
     EnsureInit();
     const StageContext* stage = GetStage(dT);
-    return stage ? stage->selectChapterIdx : 1;
+    const int32_t selected = stage ? stage->selectChapterIdx : 1;
+    const int32_t first = GetFirstChapter(dT);
+    const int32_t last = GetLastChapter(dT);
+    if (first <= 0 || last <= 0) return selected;
+    return std::clamp(selected, std::min(first, last), std::max(first, last));
+}
+
+int32_t DungeonInfo::GetClearChapter(eDungeonGroupType dT) {
+    EnsureInit();
+    for (const auto& stage : stageInfoList)
+        if (stage.dungeonType == dT && !stage.clearChapterList.empty()) return stage.clearChapterList.back();
+    return 0;
 }
 
 bool DungeonInfo::IsClear(eDungeonGroupType dT, int32_t chapter) {
@@ -59,6 +70,14 @@ void DungeonInfo::SetClearChapter(eDungeonGroupType dT, int32_t chapter) {
     EnsureInit();
     for (auto& stage : stageInfoList)
         if (stage.dungeonType == dT) stage.SetClearChapter(chapter);
+}
+
+int32_t DungeonInfo::GetFirstChapter(eDungeonGroupType dT) {
+    const TableManager* tables = TableManager::Instance();
+    if (!tables) return 0;
+    for (const auto& row : tables->Dungeon_DataTable.Dungeon_Stage)
+        if (row.DungeonGroupType == dT) return row.Stage;
+    return 0;
 }
 
 int32_t DungeonInfo::GetLastChapter(eDungeonGroupType dT) {

@@ -35,15 +35,11 @@ int64_t BuildingLevel(DLL_Datatables::eBuildingType type, bool firstOnly) {
     return best;
 }
 
+// The stage cleared last, as the dungeon records answer it.
 int64_t DungeonClearChapter(DLL_Datatables::eDungeonGroupType type) {
     const GameManager* manager = GameManager::Existing();
     if (!manager || !manager->enterLobby || !manager->enterLobby->dungeonInfo) return 0;
-    for (const auto& stage : manager->enterLobby->dungeonInfo->stageInfoList)
-        if (stage.dungeonType == type)
-            return stage.clearChapterList.empty()
-                       ? 0
-                       : *std::max_element(stage.clearChapterList.begin(), stage.clearChapterList.end());
-    return 0;
+    return manager->enterLobby->dungeonInfo->GetClearChapter(type);
 }
 
 }  // namespace

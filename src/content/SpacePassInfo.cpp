@@ -47,10 +47,14 @@ void SpacePassInfo::InitMissionPass() {
         missionPass.emplace();
 }
 
+const SpacePassInfo::StepList* SpacePassInfo::ListOf(eSpacePassType sPT) const {
+    return sPT == eSpacePassType::SPT_ChapterPass   ? &chapterPass
+           : sPT == eSpacePassType::SPT_MissionPass ? &missionPass
+                                                    : nullptr;
+}
+
 const SpacePassData* SpacePassInfo::Find(eSpacePassType sPT, int32_t stepIdx) const {
-    const StepList* list = sPT == eSpacePassType::SPT_ChapterPass   ? &chapterPass
-                           : sPT == eSpacePassType::SPT_MissionPass ? &missionPass
-                                                                    : nullptr;
+    const StepList* list = ListOf(sPT);
     if (!list || !*list) return nullptr;
     auto it = std::find_if((*list)->begin(), (*list)->end(),
                            [&](const SpacePassData& d) { return d.step == stepIdx; });
@@ -74,4 +78,27 @@ bool SpacePassInfo::IsFreeRewardTakePossible(eSpacePassType sPT, int32_t stepIdx
 bool SpacePassInfo::IsPaidRewardTakePossible(eSpacePassType sPT, int32_t stepIdx) const {
     const SpacePassData* data = Find(sPT, stepIdx);
     return data && IsClear(sPT, stepIdx) && !data->isPaidTake;
+}
+
+void SpacePassInfo::Take(eSpacePassType sPT, int32_t stepIdx, bool isFree) {
+    auto* data = const_cast<SpacePassData*>(Find(sPT, stepIdx));
+    if (!data) return;
+    if (isFree)
+        data->isFreeTake = true;
+    else
+        data->isPaidTake = true;
+}
+
+bool SpacePassInfo::IsAllTakeFreeReward(eSpacePassType sPT) const {
+    const StepList* list = ListOf(sPT);
+    if (!list) return false;
+    if (!*list) return true;
+    return std::all_of((*list)->begin(), (*list)->end(), [](const SpacePassData& d) { return d.isFreeTake; });
+}
+
+bool SpacePassInfo::IsAllTakePaidReward(eSpacePassType sPT) const {
+    const StepList* list = ListOf(sPT);
+    if (!list) return false;
+    if (!*list) return true;
+    return std::all_of((*list)->begin(), (*list)->end(), [](const SpacePassData& d) { return d.isPaidTake; });
 }

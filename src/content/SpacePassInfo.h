@@ -20,7 +20,14 @@ class SpacePassInfo {
     bool IsClear(DLL_Datatables::eSpacePassType sPT, int32_t stepIdx) const;
     bool IsFreeRewardTakePossible(DLL_Datatables::eSpacePassType sPT, int32_t stepIdx) const;
     bool IsPaidRewardTakePossible(DLL_Datatables::eSpacePassType sPT, int32_t stepIdx) const;
+    // Marks the step's free or paid reward taken; a step without an entry or another type: nothing.
+    void Take(DLL_Datatables::eSpacePassType sPT, int32_t stepIdx, bool isFree);
+    // No entry of the pass has its free (resp. paid) reward untaken; any other type false.
+    bool IsAllTakeFreeReward(DLL_Datatables::eSpacePassType sPT) const;
+    bool IsAllTakePaidReward(DLL_Datatables::eSpacePassType sPT) const;
 
   private:
+    // A step without an entry (the list has other keys) is not found, so it answers locked.
     const SpacePassData* Find(DLL_Datatables::eSpacePassType sPT, int32_t stepIdx) const;
+    const StepList* ListOf(DLL_Datatables::eSpacePassType sPT) const;
 };

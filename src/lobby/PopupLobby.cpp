@@ -14,8 +14,16 @@
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/sound/SoundBGM.h"
+#include "lobby/contents/ContentsInfo.h"
+#include "lobby/dungeon/PopupDailyEventInfo.h"
 #include "lobby/equip/EquipInfo.h"
 #include "lobby/main/MainInfo.h"
+#include "lobby/popups/PopupOfflineRewardInfo.h"
+#include "lobby/stamina/PopupStaminaShop.h"
+#include "mining/BuildController.h"
+#include "mining/board/BuildingInfoBoard.h"
+#include "mining/building/PopupBuildingOpen.h"
+#include "services/NuvIAP.h"
 
 using namespace DLL_Datatables;
 using engine::GameObject;
@@ -46,13 +54,6 @@ const cBuilding_Attribute* BuildingRow(eBuildingType type) {
     for (const auto& row : t->MiningBuilding_DataTable.Building_Attribute)
         if (row.BuildingType == type) return &row;
     return nullptr;
-}
-
-// A popup whose own set-up comes with a later build: made when its template exists.
-PopupBase* OpenLaterPopup(ePopupType type, const std::string& setUp) {
-    PopupBase* popup = PopupManager::Instance()->MakePopup<PopupBase>(type, false, true, ::PopupState::None);
-    if (popup) engine::Debug::LogWarning(setUp + " is not available in this build");
-    return popup;
 }
 
 void SetLabel(const Ref<engine::ui::Label>& label, const std::string& text) {
@@ -89,6 +90,8 @@ void PopupLobby::Init() {
     UpdateRewardData staminaData;
     staminaData.iUT = eItemUseType::IUT_Stamina;
     OnUpdateReward(staminaData);
+    // Paid purchases not yet delivered (a kill, a deferred payment) are granted at the first lobby entry.
+    NuvIAP::Instance()->ProcessPendingPurchases();
     gm->DestroyLoadScene([self = Ref<PopupLobby>(this)] {
         if (PopupLobby* lobby = self.Get()) lobby->CheckLobbyState();
     });
@@ -126,7 +129,7 @@ void PopupLobby::OnLobbyMoveTo(LobbyUIState state, int32_t tab) {
 }
 
 void PopupLobby::OnClickStaminaShop() {
-    OpenLaterPopup(ePopupType::StaminaShop, "PopupStaminaShop.InitStaminaShop");
+    PopupStaminaShop::Open();
 }
 
 void PopupLobby::OnUpdateAutoLobbyPopupCheck() {
@@ -245,14 +248,19 @@ void PopupLobby::CheckLobbyState() {
     // 4. and 5. The idle reward, while it is shown nothing later opens.
     if (!gm->GetOffRewards().empty() && gm->GetOffRewardElapsedHours() > 1.0 &&
         !popups->IsContain(ePopupType::OfflineRewardInfo))
-        OpenLaterPopup(ePopupType::OfflineRewardInfo, "PopupOfflineRewardInfo.InitOffReward");
+        PopupOfflineRewardInfo::Open();
     if (popups->IsContain(ePopupType::OfflineRewardInfo)) return;
 
     // 6. Back from a daily dungeon: its list and its join popup, once.
     const eDungeonGroupType last = gm->lastPlayDungeon;
     if (!popups->IsContain(ePopupType::DailyEventInfo) &&
         (last == eDungeonGroupType::DGT_Gold || last == eDungeonGroupType::DGT_Dia)) {
-        OpenLaterPopup(ePopupType::DailyEventInfo, "PopupDailyEventInfo.InitDailyEvent and ForcedOpen");
+        // The stage popup reads the last dungeon (its lost-battle tutorial), so it is cleared after.
+        if (auto* list = popups->MakePopup<PopupDailyEventInfo>(ePopupType::DailyEventInfo, false, true,
+                                                                ::PopupState::None)) {
+            list->InitDailyEvent();
+            list->ForcedOpen(last);
+        }
         gm->lastPlayDungeon = eDungeonGroupType::DGT_None;
         return;
     }
@@ -354,7 +362,7 @@ void PopupLobby::CheckTutorial() {
         gm->DeleteInt("RobotOffRewardTimeSec", true);
         if (doc->buildInfo) doc->buildInfo->offRewardTimeSec = 0;
         mainAndStart(eTutorialType::TT_OpenSpaceMining);
-        engine::Debug::LogWarning("BuildController.RemoveTutoBeforeRobot is not available in this build");
+        if (BuildController* base = BaseScreen()) base->RemoveTutoBeforeRobot();
         return;
     }
     const int32_t commandLv =
@@ -373,18 +381,26 @@ void PopupLobby::CheckTutorial() {
     }
 }
 
+BuildController* PopupLobby::BaseScreen() const {
+    LobbyScrollObject* pager = LobbyScrollObj.Get();
+    ContentsInfo* contents = pager ? pager->GetUIObject<ContentsInfo>(LobbyUIState::Contents) : nullptr;
+    return contents ? contents->controller.Get() : nullptr;
+}
+
 void PopupLobby::BuildingOpenSequence(const cBuilding_Attribute& row, eTutorialType type) {
-    (void)row;
     if (LobbyScrollObject* pager = LobbyScrollObj.Get()) pager->OnMove(LobbyUIState::Contents, 0, true);
     PopupManager* popups = PopupManager::Instance();
     popups->RemoveAllPopupWithOutSavePopup({ePopupType::Lobby});
-    PopupBase* open = OpenLaterPopup(ePopupType::BuildingOpen, "PopupBuildingOpen.InitBuildingOpen");
+    auto* open =
+        popups->MakePopup<PopupBuildingOpen>(ePopupType::BuildingOpen, false, true, ::PopupState::None);
     if (!open || !popups->Get<PopupLobby>(ePopupType::Lobby)) return;
+    open->InitBuildingOpen(row);
     // The tutorial starts when the building-open popup closes.
-    open->SetCloseButtonDelegate([self = Ref<PopupLobby>(this), type] {
+    open->SetCloseCallback([self = Ref<PopupLobby>(this), type] {
         PopupLobby* lobby = self.Get();
         if (!lobby) return;
-        engine::Debug::LogWarning("BuildingInfoBoard.CloseBoard is not available in this build");
+        if (BuildController* base = lobby->BaseScreen())
+            if (BuildingInfoBoard* board = base->buildingInfo.Get()) board->CloseBoard();
         lobby->OnMoveETC_Contents();
         lobby->StartTutorial(type);
     });

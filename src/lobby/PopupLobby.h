@@ -16,6 +16,8 @@ namespace DLL_Datatables {
 struct cBuilding_Attribute;
 }
 
+class BuildController;
+
 class PopupLobby : public PopupBase {
   public:
     static constexpr const char* kTemplatePath = "UI/Popup/PopupLobby";
@@ -81,6 +83,8 @@ class PopupLobby : public PopupBase {
     void RefreshStamina();
     void OnResumeAccept();
     void OnResumeCancel();
+    // The base screen of the contents page, or null.
+    BuildController* BaseScreen() const;
     void BuildingOpenSequence(const DLL_Datatables::cBuilding_Attribute& row,
                               DLL_Datatables::eTutorialType type);
     void StartTutorial(DLL_Datatables::eTutorialType type);

@@ -21,4 +21,18 @@ class BuildingInfo {
     X(engine::DateTime, startTime)                                                   \
     X(BuildState, state, BuildState::None)
     STARHOLD_SAVE_FIELDS(BuildingInfo_SAVE_FIELDS)
+
+    // Starts building level lv + 1 now: broadcasts OnStartConstructing and OnSyncNewMark, saves. Pays
+    // nothing and checks nothing (callers ask GameManager::IsConstructing and pay first).
+    void StartConstructing();
+    // Seconds left of a construction lasting maxTime; completes it (OnFinish) and returns 0 once the
+    // time is up. Not constructing: the raw remainder, hugely negative, and nothing completes.
+    double GetElapsedTimeSec(int32_t maxTime);
+    // Moves startTime back by reduceTimeSec (accelerations); saves nothing.
+    void FastForwardTime(int32_t reduceTimeSec);
+    // Empties the slot: bonuses rebuilt, OnSyncDemolition, OnUpdateStatus, OnSyncNewMark, save. No refund.
+    void SetDemolition();
+    // Completes the running construction: lv + 1, bonuses, mission count, level event from level 3,
+    // broadcasts, save. Reached through GetElapsedTimeSec.
+    void OnFinish();
 };

@@ -1,6 +1,7 @@
 #include "ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -64,6 +65,43 @@ std::unordered_map<const GameObject*, int> OrderMap(const std::vector<GameObject
     std::unordered_map<const GameObject*, int> order;
     for (size_t i = 0; i < all.size(); ++i) order[all[i]] = static_cast<int>(i);
     return order;
+}
+
+// Whether `a` comes before `b` in the walk OrderMap numbers, found from their two ancestor chains;
+// nothing when either lies outside that walk (under a destroyed or template root), which only the
+// map can number.
+std::optional<bool> WalkedBefore(const GameObject* a, const GameObject* b) {
+    auto chain = [](const GameObject* go) {
+        std::vector<const Transform*> up;  // the object first, its root last
+        for (const Transform* t = go->transform(); t; t = t->parent()) up.push_back(t);
+        return up;
+    };
+    const std::vector<const Transform*> ca = chain(a), cb = chain(b);
+    for (const Transform* root : {ca.back(), cb.back()}) {
+        const GameObject* r = root->gameObject();
+        if (r->IsDestroyed() || detail::World::SceneOf(r) == detail::World::kTemplateScene)
+            return std::nullopt;
+    }
+    if (ca.back() != cb.back()) {
+        for (const auto& go : detail::AllObjects()) {
+            if (go.get() == ca.back()->gameObject()) return true;
+            if (go.get() == cb.back()->gameObject()) return false;
+        }
+        return std::nullopt;
+    }
+    // Down from the shared root to the deepest shared ancestor, ca[i] (== cb[j]).
+    size_t i = ca.size() - 1, j = cb.size() - 1;
+    while (i > 0 && j > 0 && ca[i - 1] == cb[j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0) return j != 0;  // a is b or an ancestor of it
+    if (j == 0) return false;   // b is an ancestor of a
+    for (const Transform* child : ca[i]->children()) {
+        if (child == ca[i - 1]) return true;
+        if (child == cb[j - 1]) return false;
+    }
+    return std::nullopt;
 }
 
 int PanelDepth(const GameObject* go) {
@@ -160,25 +198,36 @@ int EventSystem::HierarchyOrder(const GameObject* go) {
 }
 
 std::optional<HitInfo> EventSystem::HitTest(Vector2 screen) {
-    auto order = OrderMap(Roots());
+    // The hierarchy order only parts colliders level in panel and widget depth; the two are compared
+    // along their ancestors rather than by numbering every object (the headless runs tap every frame).
+    std::optional<std::unordered_map<const GameObject*, int>> order;
+    auto orderOf = [&order](const GameObject* go) {
+        if (!order) order = OrderMap(Roots());
+        auto it = order->find(go);
+        return it == order->end() ? 0 : it->second;
+    };
+    auto later = [&](const GameObject* go, const GameObject* than) {
+        if (std::optional<bool> before = WalkedBefore(than, go)) return *before;
+        return orderOf(go) > orderOf(than);
+    };
     std::vector<TouchCollider*> colliders = FindObjectsByType<TouchCollider>();
     const std::vector<UICamera*> all = FindObjectsByType<UICamera>();
     for (UICamera* cam : UICamera::ByDepthDescending()) {
         Vector3 world = cam->ScreenToWorld(screen);
         TouchCollider* best = nullptr;
-        int bestPanel = 0, bestDepth = 0, bestOrder = 0;
+        int bestPanel = 0, bestDepth = 0;
         for (TouchCollider* c : colliders) {
             GameObject* go = c->gameObject();
             if (!c->enabled() || !cam->ReceivesEvents(go) || UICamera::For(go, all) != cam) continue;
             if (Widget* w = go->GetComponent<Widget>(); w && !w->IsVisible()) continue;
             if (!c->ContainsWorld(world)) continue;
             if (Panel* p = Panel::For(go->transform()); p && !p->IsVisible(world)) continue;
-            int pd = PanelDepth(go), wd = ColliderDepth(go), od = order.count(go) ? order[go] : 0;
-            if (!best || std::tie(pd, wd, od) > std::tie(bestPanel, bestDepth, bestOrder)) {
+            int pd = PanelDepth(go), wd = ColliderDepth(go);
+            if (!best || std::tie(pd, wd) > std::tie(bestPanel, bestDepth) ||
+                (pd == bestPanel && wd == bestDepth && later(go, best->gameObject()))) {
                 best = c;
                 bestPanel = pd;
                 bestDepth = wd;
-                bestOrder = od;
             }
         }
         if (best)

@@ -52,4 +52,28 @@ TEST_F(DungeonInfoTest, AClearIsListedOnceAndOnlyForItsDungeon) {
     EXPECT_EQ(info.GetStage(kGold)->clearChapterList, std::vector<int32_t>{3});
 }
 
+TEST_F(DungeonInfoTest, TheClearChapterIsTheStageAddedLastAndZeroWithoutAny) {
+    DungeonInfo info;
+    EXPECT_EQ(info.GetClearChapter(kGold), 0);
+    for (int32_t stage : {1, 3, 2}) info.SetClearChapter(kGold, stage);
+    EXPECT_EQ(info.GetClearChapter(kGold), 2);
+    EXPECT_EQ(info.GetClearChapter(kDia), 0);
+    EXPECT_EQ(DungeonInfo::GetFirstChapter(kGold), 1);
+    EXPECT_EQ(DungeonInfo::GetFirstChapter(eDungeonGroupType::DGT_MainStage), 0);
+}
+
+TEST_F(DungeonInfoTest, AStoredSelectionOutsideTheStagesReadsAsTheNearestStage) {
+    const int32_t last = DungeonInfo::GetLastChapter(kGold);
+    struct Case {
+        int32_t stored;
+        int32_t read;
+    };
+    for (const Case c : {Case{0, 1}, Case{-4, 1}, Case{last + 7, last}, Case{2, 2}}) {
+        DungeonInfo info;
+        info.Init();
+        info.GetStage(kGold)->selectChapterIdx = c.stored;
+        EXPECT_EQ(info.GetSelectChapter(kGold), c.read) << c.stored;
+    }
+}
+
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(PopupLobbyTest, TheDiamondButtonMovesToTheShopsDiamondSection) {
     ASSERT_TRUE(Tapped(Top("group_3/diaShopBtn")));
     Seconds(1.0);
     EXPECT_EQ(LobbyScrollObject::CurUIState, LobbyUIState::Shop);
-    EXPECT_EQ(Pager()->GetUIObject<ShopInfo>(LobbyUIState::Shop)->curSection, 3);
+    // The diamond section sits on the page's second tab.
+    EXPECT_EQ(Pager()->GetUIObject<ShopInfo>(LobbyUIState::Shop)->curTab, 1);
     EXPECT_EQ(recorder->calls.back().tab, 3);
 }
 
@@ -89,7 +90,7 @@ TEST_F(PopupLobbyTest, AnInterruptedChapterPastWaveOneIsOfferedAloneFirst) {
     Lobby()->CheckLobbyState();
     EXPECT_NE(TopType(), ePopupType::Common);
     EXPECT_EQ(StoryBoard::tutoType, eTutorialType::TT_LobbyBasic);
-    StoryBoard::tutoType = eTutorialType::TT_None;
+    StoryBoard::CancelRunning();
     GM().lastPlayDungeon = eDungeonGroupType::DGT_Gold;
 
     Interrupted(1, 2);

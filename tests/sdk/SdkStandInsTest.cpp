@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/values/Format.h"
 #include "sdk/Ads.h"
 #include "sdk/Analytics.h"
@@ -15,6 +16,7 @@
 #include "sdk/PushMessaging.h"
 #include "sdk/SdkScript.h"
 #include "testkit/Harness.h"
+#include "ui/Driver.h"
 
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(SdkStandInsTest, AdUnitsLoadShowAndCallBackInTheOrderOfEachScriptedEnding
     Frames(sdk::Ads::kAnswerFrames);
     EXPECT_EQ(calls, std::vector<std::string>{"displayFailed"});
     EXPECT_EQ(sdk::Ads::ShowCount(), 6);
+}
+
+// A shown ad covers the screen as its own overlay, which the screen dump lists, for the scripted
+// seconds of unscaled time; time scale 0 does not hold it.
+TEST_F(SdkStandInsTest, AShownAdIsAnOverlayInTheDumpUntilItsSecondsHavePassed) {
+    sdk::SdkScript script;
+    script.ads.showSeconds = 1.0f;
+    sdk::SdkScript::Set(script);
+    sdk::Ads::Initialize([](bool) {});
+    bool hidden = false;
+    sdk::AdUnitCallbacks cb;
+    cb.onHidden = [&](const std::string&) { hidden = true; };
+    sdk::Ads::SetCallbacks(sdk::AdUnitKind::Rewarded, cb);
+    sdk::Ads::Load(sdk::AdUnitKind::Rewarded, "r");
+    Frames(sdk::Ads::kLoadFrames);
+    engine::Time::SetTimeScale(0.0f);
+    sdk::Ads::Show(sdk::AdUnitKind::Rewarded, "r");
+    Frames(2);
+    EXPECT_NE(engine::ui::Driver::Dump().find(std::string(sdk::Ads::kOverlayName) + "/Board"),
+              std::string::npos);
+    EXPECT_FALSE(hidden);
+    Seconds(1.1);
+    Frames(sdk::Ads::kAnswerFrames);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(engine::ui::Driver::Dump().find(sdk::Ads::kOverlayName), std::string::npos);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ const Fault kFaults[] = {
     {"DailyQuestNamesMissingReward",
      [](TableManager& t) { t.Mission_DataTable.DailyQuest[1].FixRewardIDX = 424242; },
      "Mission_DataTable/DailyQuest.tsv:3: column FixRewardIDX: 424242 names no FixReward row"},
+    {"DailyQuestActionTwiceInAGroup",
+     [](TableManager& t) {
+         Append(t.Mission_DataTable.DailyQuest, t.Mission_DataTable.DailyQuest[0]).QuestIDX = 5003;
+     },
+     "Mission_DataTable/DailyQuest.tsv:6: column UserActionType: UAT_MonsterKill twice in the group of "
+     "chapter 5"},
     {"WaveOfUnknownChapter",
      [](TableManager& t) {
          auto& w = t.MainStage_DataTable.Chapter_Wave.emplace_back();
@@ -132,6 +138,24 @@ const Fault kFaults[] = {
          lv.DrawLv = 1;
      },
      "Draw_DataTable/Draw_Lv.tsv:2: column DrawLv: DT_Equipment level 1 has no Draw_GroupRate rows"},
+    {"CostumeDrawForDiamonds",
+     [](TableManager& t) {
+         auto& buy = t.Draw_DataTable.Draw_Buy.emplace_back();
+         buy.DrawType = eDrawType::DT_Costume;
+         buy.DrawCount = 1;
+         buy.NeedItemType = eItemType::IT_Dia;
+         buy.ItemValue = 50;
+     },
+     "Draw_DataTable/Draw_Buy.tsv:2: column DrawType: a costume draw credits nothing"},
+    {"CostumeDrawForAds",
+     [](TableManager& t) {
+         auto& ad = t.Draw_DataTable.Draw_Ads.emplace_back();
+         ad.DrawType = eDrawType::DT_Costume;
+         ad.AdsDrawStep = 1;
+         ad.AdsType = eAdsType::ADT_CostumeDraw;
+         ad.DrawCount = 1;
+     },
+     "Draw_DataTable/Draw_Ads.tsv:2: column DrawType: a costume draw credits nothing"},
     {"SecondAttributeRowOfAType",
      [](TableManager& t) {
          Append(t.Tower_DataTable.Ability_Attribute, t.Tower_DataTable.Ability_Attribute[0]);
@@ -241,6 +265,25 @@ const Fault kFaults[] = {
      },
      "Equipment_DataTable/Equipment_Attribute.tsv:2: column EquipmentType: IT_Weapon_3 has no "
      "Equipment_CostumeMapping row"},
+    {"TimeBoxRewardOfTwo",
+     [](TableManager& t) {
+         auto& row = Append(t.Reward_DataTable.FixReward, t.Reward_DataTable.FixReward[0]);
+         row.ItemType = eItemType::IT_TimeBox_2011;
+         row.ItemValue = 2.0f;
+     },
+     "Reward_DataTable/FixReward.tsv:5: column ItemValue: IT_TimeBox_2011 is a time box: one row gives one "
+     "box, value 1"},
+    {"RobotGrantedByAFixedReward",
+     [](TableManager& t) {
+         auto& item = Append(t.Item_DataTable.Item_Attribute, t.Item_DataTable.Item_Attribute[0]);
+         item.ItemType = eItemType::IT_RobotRare;
+         item.ItemUseType = eItemUseType::IUT_Robot;
+         auto& row = Append(t.Reward_DataTable.FixReward, t.Reward_DataTable.FixReward[0]);
+         row.ItemType = eItemType::IT_RobotRare;
+         row.ItemValue = 3.0f;
+     },
+     "Reward_DataTable/FixReward.tsv:5: column ItemType: IT_RobotRare is a robot, granted only by the robot "
+     "draw and the merge"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) {

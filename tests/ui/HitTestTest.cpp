@@ -113,6 +113,40 @@ TEST_F(HitTestTest, DrawAndHitOrderFollowCameraThenPanelThenWidgetDepth) {
     }
 }
 
+// Level in camera, panel and widget depth, the collider later in the hierarchy takes the touch, whatever
+// order the colliders were made in; a deeper widget still beats it.
+TEST_F(HitTestTest, EqualDepthsFallBackToHierarchyOrder) {
+    GameObject* root = MakeRoot("Root", 0);
+    GameObject* panel = MakePanel(root, "Panel", 0);
+    MakeSprite(panel, "Made1", "a", 100, 100, 3)->gameObject()->AddComponent<TouchCollider>();
+    MakeSprite(panel, "Made2", "b", 100, 100, 3)->gameObject()->AddComponent<TouchCollider>();
+    MakeSprite(panel, "Made3", "c", 100, 100, 3)->gameObject()->AddComponent<TouchCollider>();
+    struct Case {
+        const char* first;  // moved to the front of the panel's children
+        const char* expected;
+    } cases[] = {{"Made3", "Root/Panel/Made2"}, {"Made2", "Root/Panel/Made1"}, {"Made1", "Root/Panel/Made3"}};
+    for (const Case& k : cases) {
+        Driver::Find(std::string("Root/Panel/") + k.first)->transform()->SetAsFirstSibling();
+        auto hit = EventSystem::HitTest(Vector2(540, 960));
+        ASSERT_TRUE(hit) << k.expected;
+        EXPECT_EQ(Driver::PathOf(hit->object.Get()), k.expected);
+    }
+    // A child comes after its parent and before the parent's later siblings.
+    GameObject* made3 = Driver::Find("Root/Panel/Made3");
+    MakeSprite(made3, "Inner", "d", 100, 100, 3)->gameObject()->AddComponent<TouchCollider>();
+    auto hit = EventSystem::HitTest(Vector2(540, 960));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(Driver::PathOf(hit->object.Get()), "Root/Panel/Made3/Inner");
+    made3->transform()->SetAsFirstSibling();
+    hit = EventSystem::HitTest(Vector2(540, 960));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(Driver::PathOf(hit->object.Get()), "Root/Panel/Made2");
+    Driver::Find("Root/Panel/Made1")->GetComponent<Sprite>()->depth = 4;
+    hit = EventSystem::HitTest(Vector2(540, 960));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(Driver::PathOf(hit->object.Get()), "Root/Panel/Made1");
+}
+
 TEST_F(HitTestTest, ClippedPartsOfAPanelTakeNoTouches) {
     GameObject* root = MakeRoot("Root", 0);
     GameObject* view = MakePanel(root, "View", 0);

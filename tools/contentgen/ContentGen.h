@@ -42,4 +42,7 @@ std::vector<std::string_view> FillEquipmentRows(TableManager& tables);
 // Pick-skill research: the researchable skills, their bonus per level, the level prices and the perk rows.
 std::vector<std::string_view> FillResearchRows(TableManager& tables);
 
+// Draws: the equipment draw's banner, prices, levels, rarity groups by level and ad-draw steps.
+std::vector<std::string_view> FillDrawRows(TableManager& tables);
+
 }  // namespace contentgen

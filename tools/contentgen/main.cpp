@@ -21,6 +21,7 @@ const contentgen::Family kFamilies[] = {
     {"abilities", &contentgen::FillAbilityRows},   {"pickskills", &contentgen::FillPickSkillRows},
     {"monsters", &contentgen::FillMonsterRows},    {"chapters", &contentgen::FillChapterRows},
     {"equipment", &contentgen::FillEquipmentRows}, {"research", &contentgen::FillResearchRows},
+    {"draws", &contentgen::FillDrawRows},
 };
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -214,9 +214,9 @@ EnemySpawnController::cChapterSpawnInfo EnemySpawnController::GetDailyDungeonCha
     cChapterSpawnInfo c;
     const eDungeonGroupType mode = IngameData::Instance()->ingameMode;
     GameManager* gm = GameManager::Instance();
+    // The selection as read back: a stored stage outside the dungeon's reads as the nearest one.
     if (gm->enterLobby && gm->enterLobby->dungeonInfo)
-        if (const StageContext* s = gm->enterLobby->dungeonInfo->GetStage(mode))
-            c.chapter = s->selectChapterIdx;
+        c.chapter = gm->enterLobby->dungeonInfo->GetSelectChapter(mode);
     const auto& dungeon = TableManager::Instance()->Dungeon_DataTable;
     const DLL_Datatables::cDungeon_Stage* stage = nullptr;
     for (const auto& s : dungeon.Dungeon_Stage)

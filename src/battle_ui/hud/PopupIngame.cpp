@@ -389,6 +389,8 @@ void PopupIngame::OnClickHome() {
         PopupCommon::Type::TwoBtn, std::string(), NuvLocalization::Format(kSheet, kHomeQuestionKey),
         [] {
             if (IngameData* battle = IngameData::Existing()) battle->SaveExitIngame();
+            // A tutorial left this way starts again from its first step; its board must not live on.
+            StoryBoard::CancelRunning();
             GameManager::Instance()->RestartGame();
         },
         [] {

@@ -4,6 +4,7 @@
 
 #include "battle/IngameData.h"
 #include "battle_ui/PickSkillInfo.h"
+#include "battle_ui/StoryBoard.h"
 #include "battle_ui/pickskill/PausePickSkillSlotList.h"
 #include "battle_ui/pickskill/PickSkillTemplates.h"
 #include "battle_ui/pickskill/PopupPickSkillCombineHelp.h"
@@ -74,6 +75,8 @@ void PopupIngamePause::OnClickHome() {
         PopupCommon::Type::TwoBtn, std::string(), NuvLocalization::Format("ui_lobby", key),
         [] {
             IngameData::Instance()->SaveExitIngame();
+            // A tutorial left this way starts again from its first step; its board must not live on.
+            StoryBoard::CancelRunning();
             GameManager::Instance()->RestartGame();
         },
         nullptr, ::PopupState::None);

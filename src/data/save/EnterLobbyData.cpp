@@ -112,6 +112,8 @@ void EnterLobbyData::Init() {
     researchInfo->Init();
     if (!buildInfo) buildInfo.emplace();
     buildInfo->Init();
+    // A pause stamp from an earlier run was already credited through quitTime just now.
+    Manager()->DeleteDateTime("RobotPauseDate", true);
 
     Migration_VerChange();
 

@@ -1,6 +1,8 @@
 #include "data/tables/TableCheck.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "data/tables/TableManager.h"
 #include "data/tables/TableSheets.h"
+#include "data/tables/queries/Item_DataTableQueries.h"
 
 namespace starhold::tables {
 namespace {
@@ -118,6 +121,8 @@ constexpr std::string_view kSharedFirstColumn[] = {
     "FixReward", "RandomReward", "RandomFixReward", "MonsterGroup", "Pattern_Group", "SpawnPoint_Group",
     "PickSkill_Group", "PickSkill_Combine", "Chapter_MonsterDisplay", "Skill_Passive", "TimeBox_RewardGroup",
     "Draw_Buy", "Draw_GroupRate", "Robot_Merge", "EquipSkill_Lv", "TutorialStepList",
+    // One row per rarity shown for the level; the draw itself takes the level's first row.
+    "Robot_Draw",
     // One row per level, wave, stage or day of the key (the level checks above cover the order).
     "Ability_Upgrade", "Ability_CoinUpgrage", "Costume_Lvup", "Costume_Status", "Equipment_Lvup",
     "Equipment_Status", "Chapter_Wave", "Dungeon_Stage", "Dungeon_Wave", "Building_Ability", "Building_Lv",
@@ -244,6 +249,48 @@ std::vector<std::string> CheckTables(const TableManager& t) {
     itemRef("Init_DataTable", "Init_Item", t.Init_DataTable.Init_Item, "ItemType", STARHOLD_FIELD(ItemType));
     itemRef("Draw_DataTable", "Draw_Buy", t.Draw_DataTable.Draw_Buy, "NeedItemType",
             STARHOLD_FIELD(NeedItemType));
+    {
+        // A robot grant's value names the slot it lands in, which only the robot draw and the merge
+        // choose (the first empty slot); any other reward naming a robot would land on a fixed slot.
+        std::set<eItemType> robotItems;
+        for (const auto& row : t.Item_DataTable.Item_Attribute)
+            if (row.ItemUseType == eItemUseType::IUT_Robot) robotItems.insert(row.ItemType);
+        std::set<int32_t> robotDraws;
+        for (const auto& row : t.Robot_DataTable.Robot_Draw) robotDraws.insert(row.RandomFixRewardIDX);
+        auto robotRef = [&](auto sheet, const auto& rows, auto allowed) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (robotItems.count(rows[i].ItemType) && !allowed(rows[i]))
+                    c.Report("Reward_DataTable", sheet, i, "ItemType",
+                             engine::EnumName(rows[i].ItemType) +
+                                 " is a robot, granted only by the robot draw and the merge");
+        };
+        robotRef("FixReward", t.Reward_DataTable.FixReward, [](const auto&) { return false; });
+        robotRef("RandomReward", t.Reward_DataTable.RandomReward, [](const auto&) { return false; });
+        robotRef("RandomFixReward", t.Reward_DataTable.RandomFixReward,
+                 [&](const auto& r) { return robotDraws.count(r.RandomFixRewardIDX) > 0; });
+    }
+    {
+        // Crediting adds one box per row whatever its value, and takers check free slots by counting
+        // box rows: any other value would promise a different number of boxes than is given.
+        std::set<eItemType> boxItems;
+        for (const auto& row : t.Item_DataTable.Item_Attribute)
+            if (row.ItemUseType == eItemUseType::IUT_Timebox) boxItems.insert(row.ItemType);
+        auto boxValue = [&](auto sheet, const auto& rows) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (boxItems.count(rows[i].ItemType) && rows[i].ItemValue != 1.0f)
+                    c.Report("Reward_DataTable", sheet, i, "ItemValue",
+                             engine::EnumName(rows[i].ItemType) +
+                                 " is a time box: one row gives one box, value 1");
+        };
+        boxValue("FixReward", t.Reward_DataTable.FixReward);
+        boxValue("RandomReward", t.Reward_DataTable.RandomReward);
+        boxValue("RandomFixReward", t.Reward_DataTable.RandomFixReward);
+        const auto& charge = t.ChargeReward_DataTable.ChargeReward_Chapter;
+        for (std::size_t i = 0; i < charge.size(); ++i)
+            if (charge[i].ChargeCycleSec <= 0)
+                c.Report("ChargeReward_DataTable", "ChargeReward_Chapter", i, "ChargeCycleSec",
+                         std::to_string(charge[i].ChargeCycleSec) + " is no cycle length");
+    }
 
     // Battle.
     STARHOLD_REF(MainStage_DataTable, Chapter_Attribute, MonsterDisplayGroup, displayGroups,
@@ -460,6 +507,16 @@ std::vector<std::string> CheckTables(const TableManager& t) {
                 c.Report("Draw_DataTable", "Draw_Lv", i, "DrawLv",
                          engine::EnumName(rows[i].DrawType) + " level " + std::to_string(rows[i].DrawLv) +
                              " has no Draw_GroupRate rows");
+        // Costumes are rebuilt at every load and drawn costumes are not credited, so a costume draw
+        // would take its price for nothing.
+        const auto& buys = t.Draw_DataTable.Draw_Buy;
+        for (std::size_t i = 0; i < buys.size(); ++i)
+            if (buys[i].DrawType == eDrawType::DT_Costume)
+                c.Report("Draw_DataTable", "Draw_Buy", i, "DrawType", "a costume draw credits nothing");
+        const auto& ads = t.Draw_DataTable.Draw_Ads;
+        for (std::size_t i = 0; i < ads.size(); ++i)
+            if (ads[i].DrawType == eDrawType::DT_Costume)
+                c.Report("Draw_DataTable", "Draw_Ads", i, "DrawType", "a costume draw credits nothing");
     }
 
     // Keys that a lookup takes the first row of: every sheet keyed by its first column.
@@ -539,6 +596,18 @@ std::vector<std::string> CheckTables(const TableManager& t) {
                              "dungeon buff " + std::to_string(buff) + " must be in no group");
     }
 
+    // The load re-points the first daily of each action to the new group's row: two rows of one action in
+    // a group would leave one of them never counted.
+    {
+        const auto& rows = t.Mission_DataTable.DailyQuest;
+        std::set<std::pair<int32_t, eUserActionType>> seen;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!seen.emplace(rows[i].MainChapter, rows[i].UserActionType).second)
+                c.Report("Mission_DataTable", "DailyQuest", i, "UserActionType",
+                         engine::EnumName(rows[i].UserActionType) + " twice in the group of chapter " +
+                             std::to_string(rows[i].MainChapter));
+    }
+
     // Tutorial steps are positions from 0; a negative step number would belong to no step set.
     {
         const auto& rows = t.Tutorial_DataTable.TutorialStepList;
@@ -546,6 +615,78 @@ std::vector<std::string> CheckTables(const TableManager& t) {
             if (rows[i].StepIdx < 0)
                 c.Report("Tutorial_DataTable", "TutorialStepList", i, "StepIdx",
                          "negative step number " + std::to_string(rows[i].StepIdx));
+    }
+
+    // The package grant looks an IapIdx up in the diamond, package and pass sheets in turn and hands on
+    // one shop index (diamond GoodsIdx, else IapIdx) that listeners compare with GoodsIdx, ProductID or
+    // IapIdx: the keys must not meet across the sheets.
+    {
+        const auto& dia = t.Shop_DataTable.Dia_Shop;
+        const auto& packages = t.Shop_DataTable.NormalCashPackage_Shop;
+        const auto& passes = t.Shop_DataTable.Pass_Shop;
+        std::map<int32_t, std::string> owner;
+        auto claim = [&](std::string_view sheet, std::size_t i, int32_t iapIdx) {
+            auto [it, added] = owner.emplace(iapIdx, std::string(sheet));
+            if (!added)
+                c.Report("Shop_DataTable", sheet, i, "IapIdx",
+                         std::to_string(iapIdx) + " is already the IapIdx of a " + it->second + " row");
+        };
+        for (std::size_t i = 0; i < dia.size(); ++i) claim("Dia_Shop", i, dia[i].IapIdx);
+        for (std::size_t i = 0; i < packages.size(); ++i)
+            claim("NormalCashPackage_Shop", i, packages[i].IapIdx);
+        for (std::size_t i = 0; i < passes.size(); ++i) claim("Pass_Shop", i, passes[i].IapIdx);
+        for (std::size_t i = 0; i < packages.size(); ++i)
+            if (packages[i].ProductID != packages[i].IapIdx)
+                c.Report("Shop_DataTable", "NormalCashPackage_Shop", i, "ProductID",
+                         std::to_string(packages[i].ProductID) + " differs from its IapIdx " +
+                             std::to_string(packages[i].IapIdx));
+        std::set<int32_t> packageKeys;
+        for (const auto& r : packages) packageKeys.insert(r.IapIdx);
+        for (const auto& r : passes) packageKeys.insert(r.IapIdx);
+        for (std::size_t i = 0; i < dia.size(); ++i)
+            if (packageKeys.count(dia[i].GoodsIdx))
+                c.Report("Shop_DataTable", "Dia_Shop", i, "GoodsIdx",
+                         std::to_string(dia[i].GoodsIdx) + " equals a package or pass IapIdx");
+        // Packages are credited without a reward popup; a time box needs one to be placed.
+        const auto& fix = t.Reward_DataTable.FixReward;
+        for (std::size_t i = 0; i < packages.size(); ++i)
+            for (const auto& r : fix) {
+                if (r.FixRewardIDX != packages[i].RewardIdx) continue;
+                const cItem_Attribute* item = GetItemAttribute(t.Item_DataTable, r.ItemType);
+                if (item && item->ItemUseType == eItemUseType::IUT_Timebox)
+                    c.Report("Shop_DataTable", "NormalCashPackage_Shop", i, "RewardIdx",
+                             "reward " + std::to_string(r.FixRewardIDX) + " holds the time box " +
+                                 engine::EnumName(r.ItemType));
+            }
+        // The stamina shop shows the first row of each role; a second one is never read.
+        const auto& stamina = t.Shop_DataTable.Stamina_Shop;
+        std::set<int> roles;
+        for (std::size_t i = 0; i < stamina.size(); ++i) {
+            const int role = stamina[i].AdsType == eAdsType::ADT_StaminaShop       ? 0
+                             : stamina[i].BuyLimitType == eBuyLimitType::BLT_Daily ? 1
+                                                                                   : 2;
+            if (!roles.insert(role).second)
+                c.Report("Shop_DataTable", "Stamina_Shop", i, "AdsType",
+                         std::string(role == 0   ? "an ad"
+                                     : role == 1 ? "a daily"
+                                                 : "a regular") +
+                             " row already exists; only the first is shown");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckProductPrices(const TableManager& t, const std::set<std::string>& priced) {
+    std::vector<std::string> problems;
+    Checker c(problems);
+    const auto& rows = t.IAPList_DataTable.IapList;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::pair<std::string_view, const std::string*> ids[] = {
+            {"Google", &rows[i].Google}, {"One", &rows[i].One}, {"IOS", &rows[i].IOS}};
+        for (const auto& [column, id] : ids)
+            if (!priced.count(*id))
+                c.Report("IAPList_DataTable", "IapList", i, column,
+                         "\"" + *id + "\" has no price in products.tsv");
     }
     return problems;
 }
@@ -559,6 +700,23 @@ TableCheckResult RunTableCheck(const std::string& directory) {
         return result;
     }
     result.lines = CheckTables(*loaded.tables);
+    {
+        // The price list ships beside the tables; a fixture folder without one is not checked.
+        const std::filesystem::path prices =
+            std::filesystem::path(directory).parent_path() / "store" / "products.tsv";
+        std::ifstream in(prices, std::ios::binary);
+        if (in) {
+            std::set<std::string> priced;
+            std::string line;
+            for (bool header = true; std::getline(in, line); header = false) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const std::size_t tab = line.find('\t');
+                if (!header && tab != std::string::npos && tab > 0) priced.insert(line.substr(0, tab));
+            }
+            for (std::string& p : CheckProductPrices(*loaded.tables, priced))
+                result.lines.push_back(std::move(p));
+        }
+    }
     try {
         loaded.tables->OnOptimize();
     } catch (const DLL_Datatables::TablePrepareError& e) {

@@ -2,10 +2,13 @@
 // A node of the scene: name, tag, layer, active flag, a Transform and components. The engine's
 // registry owns every game object; code holds Ref<GameObject> across frames.
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +34,30 @@ namespace detail {
 void WarnNotCopyable(const Component& source);
 // Part of a registered template (under the template holder).
 bool IsTemplate(const GameObject* go);
+
+// The component as a T, or null: the dynamic_cast's answer. For a given dynamic type the T part always
+// lies at the same distance from the Component part, so each target type remembers it for the few
+// dynamic types it last met; lookups by type then cost a compare per component, not a cast chain.
+template <typename T>
+T* ComponentAs(Component* c) {
+    if (!c) return nullptr;
+    struct Seen {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool is;
+    };
+    static thread_local Seen seen[16];
+    const std::type_info* type = &typeid(*c);
+    Seen& s = seen[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15u];
+    if (s.type != type) {
+        T* t = dynamic_cast<T*>(c);
+        const std::ptrdiff_t offset =
+            t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+        s = Seen{type, offset, t != nullptr};
+        return t;
+    }
+    return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+}
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -119,7 +146,7 @@ requires std::derived_from<T, Component> T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -127,7 +154,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -135,7 +162,7 @@ template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = detail::ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -111,8 +111,9 @@ class PhysicsWorld {
         Vec3 motion;       // over the last step
         uint32_t generation = 0;
         uint64_t serial = 0;
-        bool known = false;  // else it starts where it stands at the next step
-        bool box = false;    // its shape is in shapes_
+        bool known = false;    // else it starts where it stands at the next step
+        bool box = false;      // its shape is in shapes_
+        bool listens = false;  // its object has a trigger listener
     };
     struct Fresh {
         uint32_t slot;
@@ -236,6 +237,7 @@ void PhysicsWorld::Detect() {
             shape = static_cast<const SphereCollider*>(c)->ShapeAt(*t);
         }
         p.radius = shape.radius;
+        p.listens = !c->Listeners().empty();
         p.serial = c->serial_;
         p.generation = c->generation_;
         // Not placed before the bodies moved (it went live without its OnEnable): it starts here.
@@ -257,6 +259,9 @@ void PhysicsWorld::Detect() {
     broad_.ForEachOverlap([&](uint32_t i, uint32_t j) {
         const Placed* a = &placed_[i];
         const Placed* b = &placed_[j];
+        // A contact neither side listens to could report to no one (a crowd of enemies touching each
+        // other): it is not tracked.
+        if (!a->listens && !b->listens) return;
         if (a->serial > b->serial) {
             std::swap(i, j);
             std::swap(a, b);
@@ -361,7 +366,7 @@ void PhysicsWorld::Report() {
 
 void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
     const std::vector<Collider::Listener>& listeners = self->Listeners();
-    // Nothing rebuilds the list while it is walked: only delivery reads it.
+    // Nothing rebuilds the list while it is walked: only delivery and the placement before it read it.
     for (size_t i = 0; i < listeners.size(); ++i) {
         const Collider::Listener& l = listeners[i];
         if (l.component->IsDestroyed()) continue;

@@ -17,9 +17,11 @@
 // object that implements ITriggerListener. A pair is forgotten without an exit when either collider
 // is disabled, deactivated or destroyed; if both are live again and touch, it enters again. A report
 // is skipped (and its pair forgotten) when a handler earlier in the step has disabled either side.
+// Pairs whose objects both lack a trigger listener are not tracked at all, since their reports would
+// reach no one; a pair that gains a listener while touching enters at the next step.
 #include "engine/physics/Collider.h"
-#include "engine/values/Math.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/values/Math.h"
 
 namespace engine {
 
@@ -42,7 +44,7 @@ class Physics {
     static void Step();
     // Steps run since start-up.
     static int64_t StepCount();
-    // Pairs currently touching (for tests and the view).
+    // Pairs currently touching that a listener hears (for tests and the view).
     static int TouchingPairCount();
 };
 

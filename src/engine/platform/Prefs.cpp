@@ -320,11 +320,15 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
         return StartupError(
             fmt::format("Cannot {} the preference store {}: {}", what, path.string(), sqlite3_errmsg(db)));
     };
-    if (!Exec(db, "PRAGMA synchronous=FULL")) throw cannot("open");
+    // In WAL mode NORMAL syncs at checkpoints only: a commit is on the file once COMMIT returns, so it
+    // survives the process being killed, and a crash leaves the last commit whole; only a power loss may
+    // take back the latest commits. A commit costs no disk flush then, which the saves after every wave
+    // and every purchase would otherwise wait for.
+    if (!Exec(db, "PRAGMA synchronous=NORMAL")) throw cannot("open");
     // The table comes before the switch to WAL, so no crash can leave a store without its table.
     if (empty && !Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
         throw cannot("create");
-    // WAL with full sync: each commit is durable, and a crash leaves the last commit whole.
+    // WAL: readers of the file (the sqlite3 tool) see whole commits, and a kill between writes loses none.
     {
         Statement wal(db, "PRAGMA journal_mode=WAL");
         if (!wal.Ok() || wal.Step() != SQLITE_ROW) throw cannot("open");

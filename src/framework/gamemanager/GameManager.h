@@ -25,11 +25,13 @@
 #include "data/tables/TableEnums.h"
 #include "data/tables/containers/cEquipment_DataTable.h"
 #include "data/tables/containers/cReward_DataTable.h"
+#include "data/tables/containers/cRobot_DataTable.h"
 #include "data/tables/containers/cSkill_DataTable.h"
 #include "engine/core/Engine.h"
 #include "engine/values/DateTime.h"
 #include "engine/values/Enum.h"
 #include "framework/gamemanager/GameNotification.h"
+#include "framework/gamemanager/GoldPackageType.h"
 #include "framework/gamemanager/RewardTakePlace.h"
 #include "framework/gamemanager/SettingOption.h"
 #include "framework/gamemanager/SingletonManager.h"
@@ -44,6 +46,8 @@ class UpdateRewardData;
 namespace DLL_Datatables {
 struct cPickSkill_Attribute;
 struct cNormalCashPackage_Shop;
+struct cPass_Shop;
+struct cChargeReward_Chapter;
 }  // namespace DLL_Datatables
 
 // The contents timer's countdown kinds.
@@ -316,7 +320,19 @@ class GameManager : public SingletonManager<GameManager> {
     // ---- Shop offers and feature flags -----------------------------------------------------------
 
     bool IsADPass() const;
-    int32_t GetADPass2_Open_Chapter();
+
+    // ---- Purchased packages and passes (GameManagerIAP.cpp) -----------------------------------------
+
+    // The first Pass_Shop row of that pass type is owned; false without a row or a document.
+    bool IsBuySpacePass(DLL_Datatables::eSpacePassType type) const;
+    // A space-pass record holds goodsIdx; the pass type is not looked at.
+    bool IsBuySpacePass(DLL_Datatables::eSpacePassType type, int32_t goodsIdx) const;
+    // The Pass_Shop row with that GoodsIDX is owned.
+    bool IsBuySpacePass(int32_t goodsIdx) const;
+    bool IsBuySpacePass(const DLL_Datatables::cPass_Shop& row) const;
+    // After a sequential gold package is granted: the lost flag set, the day markers and the
+    // "GoldPackOpenTime" countdown gone, so the next pack can be offered; no save (the grant saves).
+    void StopGoldPack();
     // True while that tutorial is to be played; never with the build's skip-all setting
     // (GameStarter::IsTutorialSkip) or for a type the build force-skips.
     bool IsPlayTutorial(DLL_Datatables::eTutorialType type) const;
@@ -348,7 +364,23 @@ class GameManager : public SingletonManager<GameManager> {
     // nothing is sent and the callback is never called.
     void NetCommand(LobbyProtocolType pn, const nlohmann::ordered_json& data, RevCallBack callback);
 
-    // ---- Mining base: robots' offline time -------------------------------------------------------
+    // ---- Mining base (GameManagerMining.cpp) --------------------------------------------------------
+
+    // The mining base is open: its chapter is cleared and its tutorial done.
+    bool IsSpaceMiningOpen() const;
+    // A construction runs anywhere in the base (false without a document).
+    bool IsConstructing() const;
+    // For BT_CommandCenter the command center, else any building slot of that type.
+    bool IsConstructing(DLL_Datatables::eBuildingType eBType) const;
+    // For 1000 the command center, else the building slot of that number.
+    bool IsConstructing(int32_t buildIndex) const;
+    // What the robots earn in `time` seconds: the dollar row first, then one row per ore in order of
+    // first use; empty for time <= 0 or no robots. Robots without a table row, ratio or ore value are
+    // skipped with a log line.
+    std::vector<DLL_Datatables::cRandomReward> GetBuildingOffReward(double time);
+    // Seconds one load of that robot takes at that ore with the base's bonuses, single precision; the
+    // robots on the screen and the offline reward share it. 0 for an ore that is none of the three.
+    float GetRobotMiningTime(const DLL_Datatables::cRobot_Attribute& attr, CollectType ore) const;
 
     bool IsPossibleRobotOffReward();
     void OnSyncTimeData();
@@ -363,21 +395,57 @@ class GameManager : public SingletonManager<GameManager> {
 
     // ---- Lobby: idle reward, offers, mining and review (GameManagerLobby.cpp) -----------------------
 
-    // Stand-ins until the idle reward, the offers and the mining base are built: each answers that
-    // nothing is due and changes nothing.
-    void Save_OffRewardCheckStartTime(bool isLobbyOpen);
+    // Stand-in until the mining base is built: changes nothing.
     void SetConstructionBuff();
-    std::vector<DLL_Datatables::cRandomReward> GetOffRewards();
-    double GetOffRewardElapsedTimeSec();
-    double GetOffRewardElapsedHours();
-    bool IsOpenOfflineReward();
-    void Forced_Add_OffRewardTime();
-    bool CheckGoldPackPopupOpen(bool isMaxCheck);
-    const DLL_Datatables::cNormalCashPackage_Shop* GetGoldPackage(bool isMaxCheck);
     // The review request after a chapter's clear is never made: no chapter asks for it.
     int32_t GetReviewPopupChapter() const;
     bool CheckReviewOpen() const;
     bool CheckReview(int32_t count) const;
+
+    // ---- Idle reward and time-box ads (GameManagerOffReward.cpp) --------------------------------------
+
+    // Starts the idle period at now (isLobbyOpen: only when none runs, back-dated by the first 1800 s);
+    // nothing while the feature is closed. Saves.
+    void Save_OffRewardCheckStartTime(bool isLobbyOpen);
+    // saveOffRewardDate = now - First_ChargeRewardTime_Sec.
+    void Forced_Add_OffRewardTime();
+    // The idle table is loaded and the last cleared chapter reaches its first row.
+    bool IsOpenOfflineReward();
+    // The last ChargeReward_Chapter row the last cleared chapter reaches, or nullptr.
+    const DLL_Datatables::cChargeReward_Chapter* GetCurOffChaterData();
+    // Seconds since saveOffRewardDate, capped at the current row's MaxChargeTimeSec; 0 while unset.
+    double GetOffRewardElapsedTimeSec();
+    // GetOffRewardElapsedTimeSec cut to whole seconds, in hours.
+    double GetOffRewardElapsedHours();
+    // Seconds left until the cap; 0 while unset, without a row or past the cap.
+    double GetOffRewardMaxRemainTimeSec();
+    // A fresh roll of the accumulated cycles; empty below Display_ChargeReward_MinTimeSec.
+    std::vector<DLL_Datatables::cRandomReward> GetOffRewards();
+    // A fresh roll of cycles cycles of the current row, whatever the idle period.
+    std::vector<DLL_Datatables::cRandomReward> RollOffRewardCycles(int64_t cycles);
+    // Slot 0..3 -> ADT_TimeBox_1..4, else ADT_None.
+    static DLL_Datatables::eAdsType GetAdsType(int32_t slot);
+
+    // ---- Gold package and second no-ads offers (GameManagerOffers.cpp) ------------------------------
+
+    // The tier of the last computed gold package offer.
+    GoldPackageType goldPackType = GoldPackageType::One;
+    // The sequential gold package for the highest cleared chapter (tiers from 7, 10, 14; none from 30
+    // with the maximum check), or null; stores the tier in goldPackType.
+    const DLL_Datatables::cNormalCashPackage_Shop* GetGoldPackage(bool isMaxCheck);
+    // The first unbought AFT_SequentialGold row among the first packNum + 1 of them, or null.
+    const DLL_Datatables::cNormalCashPackage_Shop* GetBasicGoldPackage(int32_t packNum) const;
+    // After a lost stage, starts today's offer of the tier once and answers true.
+    bool CheckGoldPackPopupOpen(bool isMaxCheck);
+    // Marks the tier of goldPackType offered today and starts the "GoldPackOpenTime" countdown; saves.
+    void StartGoldPack();
+    // The chapter to offer the second no-ads package for now (1 for the once-a-day offer), else 0; the
+    // daily offer sets its day marker.
+    int32_t GetADPass2_Open_Chapter();
+    // The chapter is the last cleared one and its offer popup was never closed.
+    bool CheckAdpass2Open(int32_t chapter);
+    // The daily marker: true when already set today, otherwise sets it and answers false.
+    bool CheckAdpass2Open();
 
     // ---- Pick-skill offers (GameManagerPickSkill.cpp) ----------------------------------------------
 
@@ -503,8 +571,6 @@ class GameManager : public SingletonManager<GameManager> {
     void CheckDayChange();
     engine::Routine AppTimerRoutine();
     void SetSafeAreaOffset();
-    // The mining base is open: its chapter is cleared and its tutorial done.
-    bool IsSpaceMiningOpen() const;
     // The battle's play time becomes robot offline time.
     void BookIngamePlayTime();
 

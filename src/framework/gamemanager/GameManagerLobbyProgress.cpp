@@ -6,7 +6,3 @@
 bool GameManager::IsOpenResearchCenter() const {
     return enterLobby && enterLobby->IsClearChapter(DLL_Datatables::GameConst::SkillResearchOpenChapter);
 }
-
-void GameManager::CheckRobotOffReward() {
-    if (IsPossibleRobotOffReward()) Notify_OnPossibleRobotOffReward();
-}

@@ -21,32 +21,6 @@ double SecondsSince(const engine::DateTime& since) {
     return (engine::DeviceClock::Now() - since).TotalSeconds();
 }
 
-// The longest remaining opening time over the opening time boxes.
-double MaxBoxRemainTime(const EnterLobbyData& doc, const TableManager& tables) {
-    if (!doc.boxInfo) return 0.0;
-    double longest = 0.0;
-    for (const BoxSlot& slot : doc.boxInfo->slots) {
-        if (slot.state != BoxActiveState::Active || slot.boxType == eItemType::IT_None) continue;
-        for (const auto& row : tables.TimeBox_DataTable.TimeBox_Attribute) {
-            if (row.ItemType != slot.boxType) continue;
-            longest = std::max(longest, row.OpenTimeSec - SecondsSince(slot.saveDateTime));
-            break;
-        }
-    }
-    return std::max(0.0, longest);
-}
-
-// The time until the idle reward is full: 0 without a start or without a row for the progress made.
-double OffRewardRemainTime(const EnterLobbyData& doc, const TableManager& tables) {
-    if (IsMinDate(doc.saveOffRewardDate)) return 0.0;
-    const cChargeReward_Chapter* found = nullptr;
-    const int32_t cleared = doc.LastClearChapter();
-    for (const auto& row : tables.ChargeReward_DataTable.ChargeReward_Chapter)
-        if (row.MaxClearChapeter <= cleared) found = &row;
-    if (!found) return 0.0;
-    return std::max(0.0, found->MaxChargeTimeSec - SecondsSince(doc.saveOffRewardDate));
-}
-
 }  // namespace
 
 double GameManager::GetLocalPushMinTimeSec(double time) {
@@ -65,8 +39,9 @@ double GameManager::GetLocalPushMinTimeSec(double time) {
 void GameManager::SetLocalPush() {
     if (!IsPushNoticeOn() || !enterLobby) return;
     const TableManager* tables = TableManager::Instance();
-    const double a = GetLocalPushMinTimeSec(tables ? MaxBoxRemainTime(*enterLobby, *tables) : 0.0);
-    const double b = GetLocalPushMinTimeSec(tables ? OffRewardRemainTime(*enterLobby, *tables) : 0.0);
+    const double a = GetLocalPushMinTimeSec(
+        enterLobby->boxInfo ? std::max(0.0, enterLobby->boxInfo->GetMaxRemainTime()) : 0.0);
+    const double b = GetLocalPushMinTimeSec(GetOffRewardMaxRemainTimeSec());
     if (!NuvFCM::bNuvFCMInit) return;
     NuvFCM* fcm = NuvFCM::Instance();
     fcm->Subscribe("Notice");

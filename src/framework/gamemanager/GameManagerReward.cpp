@@ -21,6 +21,8 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupShowReward.h"
 #include "lobby/LobbyUIState.h"
+#include "lobby/stamina/PopupStaminaShop.h"
+#include "mining/dollar/PopupDollarPurchase.h"
 
 using namespace DLL_Datatables;
 
@@ -83,12 +85,6 @@ void Record(std::vector<UpdateRewardData>& list, const cItem_Attribute& item) {
 
 void ShowNotice(int32_t key) {
     PopupAlarm::Show(NuvLocalization::Format("ui_lobby", key));
-}
-
-// A popup whose class a later build brings: made when its template exists, its set-up logged as missing.
-void OpenLaterPopup(ePopupType type, const char* setUp) {
-    PopupBase* popup = PopupManager::Instance()->MakePopup<PopupBase>(type, false, true, ::PopupState::None);
-    if (popup) engine::Debug::LogWarning(std::string(setUp) + " is not available in this build");
 }
 
 }  // namespace
@@ -312,7 +308,7 @@ bool GameManager::CheckEnoughCost(eItemType type, int32_t v1, bool isNeedPopup) 
                 nullptr);
             break;
         case eItemType::IT_Stamina:
-            OpenLaterPopup(ePopupType::StaminaShop, "PopupStaminaShop.InitStaminaShop");
+            PopupStaminaShop::Open();
             break;
         case eItemType::IT_DiaKey:
             ShowNotice(305);
@@ -321,8 +317,9 @@ bool GameManager::CheckEnoughCost(eItemType type, int32_t v1, bool isNeedPopup) 
             ShowNotice(306);
             break;
         case eItemType::IT_Dollar:
-            OpenLaterPopup(ePopupType::DollarPurchase,
-                           engine::Format("PopupDollarPurchase.InitPurchase({0})", v1 - held).c_str());
+            if (auto* popup = PopupManager::Instance()->MakePopup<PopupDollarPurchase>(
+                    ePopupType::DollarPurchase, false, true, ::PopupState::None))
+                popup->InitPurchase(v1 - held);
             break;
         case eItemType::IT_Tin:
             ShowNotice(484);

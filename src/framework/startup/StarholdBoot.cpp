@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyTemplates.h"
 #include "battle/scenes/BattleScenes.h"
 #include "battle/state/BattleStateTemplates.h"
+#include "battle_ui/StoryBoard.h"
 #include "battle_ui/hud/PopupIngame.h"
 #include "battle_ui/popups/BattlePopupTemplates.h"
 #include "data/tables/AssetRoot.h"
@@ -19,7 +20,13 @@
 #include "framework/templates/PopupTemplates.h"
 #include "lobby/LobbyProgressTemplates.h"
 #include "lobby/PopupLobby.h"
+#include "lobby/dungeon/DungeonTemplates.h"
 #include "lobby/equip/EquipTemplates.h"
+#include "lobby/missions/MissionTemplates.h"
+#include "lobby/pass/PassTemplates.h"
+#include "lobby/shop/ShopTemplates.h"
+#include "lobby/stamina/PopupStaminaShop.h"
+#include "mining/robots/RobotTemplates.h"
 #include "sdk/Store.h"
 #include "services/PopupNuvTermsAgree.h"
 #include "ui/Driver.h"
@@ -53,10 +60,17 @@ void StarholdBoot::Register() {
     PopupLobby::RegisterTemplate();
     PopupNuvTermsAgree::RegisterTemplate();
     RegisterLobbyProgressTemplates();
+    RegisterRobotTemplates();
+    RegisterDungeonTemplates();
+    RegisterPassTemplates();
+    RegisterMissionTemplates();
     RegisterEquipTemplates();
+    RegisterShopTemplates();
+    PopupStaminaShop::RegisterTemplate();
     RegisterBattleStateTemplates();
     RegisterBattlePopupTemplates();
     PopupIngame::RegisterTemplate();
+    StoryBoard::RegisterTemplate();
     RegisterEnemyTemplates();
     RegisterBulletTemplates();
     RegisterSkillTemplates();

@@ -29,7 +29,7 @@ engine::GameObject* ContentsInfo::BuildPage(const TemplateBuilder& b, engine::Ga
     auto* info = page->AddComponent<ContentsInfo>();
 
     engine::GameObject* base = b.Child(page, "BuildController");
-    info->controller = engine::Ref<BuildController>(base->AddComponent<BuildController>());
+    info->controller = engine::Ref<BuildController>(BuildController::BuildLayout(b, base));
 
     engine::GameObject* reward = b.Child(page, "instantReward", engine::Vector3(380.0f, 600.0f, 0.0f));
     engine::ui::Button* rewardBtn = b.Button(reward, "btn", 200, 200, 5, {}, "robot_instant_reward");

@@ -12,8 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/helpers/GameTimeWait.h"
 #include "framework/gamemanager/UpdateRewardData.h"
+#include "framework/helpers/GameTimeWait.h"
 #include "framework/popups/Icon_ETC.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupCommon.h"
@@ -21,7 +21,13 @@
 #include "framework/popups/PopupSetting.h"
 #include "lobby/PlanetSpawnController.h"
 #include "lobby/contents/PopupPickStage.h"
+#include "lobby/dungeon/PopupDailyEventInfo.h"
 #include "lobby/main/TimeBoxList.h"
+#include "lobby/missions/PopupMissionCenter.h"
+#include "lobby/pass/PopupSpacePass.h"
+#include "lobby/popups/PopupFastOfflineRewardInfo.h"
+#include "lobby/popups/PopupOfflineRewardInfo.h"
+#include "lobby/popups/PopupPackageInfoBase.h"
 #include "services/NuvAuth.h"
 
 namespace ui = engine::ui;
@@ -85,25 +91,6 @@ void SetShown(const Ref<GameObject>& obj, bool shown) {
 bool IsShown(const Ref<GameObject>& obj) {
     GameObject* o = obj.Get();
     return o && o->activeSelf();
-}
-
-// A popup the lobby opens whose own set-up comes with a later build: made when its template exists.
-PopupBase* OpenLaterPopup(ePopupType type, const std::string& setUp) {
-    PopupBase* popup = PopupManager::Instance()->MakePopup<PopupBase>(type, false, true, ::PopupState::None);
-    if (popup) engine::Debug::LogWarning(setUp + " is not available in this build");
-    return popup;
-}
-
-std::optional<ePopupType> PopupTypeNamed(const std::string& name) {
-    auto lower = [](std::string_view s) {
-        std::string out(s);
-        std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-        return out;
-    };
-    const std::string want = lower(name);
-    for (const auto& entry : engine::EnumEntries<ePopupType>())
-        if (lower(entry.name) == want) return entry.value;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -301,10 +288,14 @@ void MainInfo::OnClickStartChapter() {
 
 void MainInfo::OnClickOffReward() {
     EnterLobbyData* doc = Doc();
-    if (!offReward.offlineRewards.empty()) {
-        OpenLaterPopup(ePopupType::OfflineRewardInfo, "PopupOfflineRewardInfo.InitOffReward");
+    GameManager* gm = GameManager::Instance();
+    // The button's roll may be hours old: the popup rolls the time accumulated by now.
+    if (!offReward.offlineRewards.empty() || !gm->GetOffRewards().empty()) {
+        PopupOfflineRewardInfo::Open();
     } else if (doc && doc->GetFastChargeTotalCount() > 0) {
-        OpenLaterPopup(ePopupType::FastOfflineRewardInfo, "PopupFastOfflineRewardInfo.InitOffReward");
+        if (auto* popup = PopupManager::Instance()->MakePopup<PopupFastOfflineRewardInfo>(
+                ePopupType::FastOfflineRewardInfo, false, true, ::PopupState::None))
+            popup->InitOffReward();
     }
 }
 
@@ -382,9 +373,7 @@ const cNormalCashPackage_Shop* MainInfo::FirstPackage(eActiveFunctionType aft) {
 }
 
 void MainInfo::OpenPackagePopup(const cNormalCashPackage_Shop& row) {
-    const std::optional<ePopupType> type = PopupTypeNamed(row.PopupPrefabName);
-    if (!type) return;
-    OpenLaterPopup(*type, "PopupPackageInfoBase.Set");
+    PopupPackageInfoBase::OpenPackage(row);
 }
 
 void MainInfo::SyncRemoveADPackageBtn() {
@@ -596,12 +585,16 @@ void MainInfo::SyncDailyDungeonLock() {
 
 void MainInfo::OnClickMissionCenter() {
     if (IsShown(missionCenterLockObj)) return NoticeWith(325, GameConst::Mission_Center_Open_Chapter);
-    OpenLaterPopup(ePopupType::MissionCenter, "PopupMissionCenter.InitMissionCenter");
+    if (auto* popup = PopupManager::Instance()->MakePopup<PopupMissionCenter>(
+            ePopupType::MissionCenter, false, true, ::PopupState::None))
+        popup->InitMissionCenter();
 }
 
 void MainInfo::OnClickSpacePass() {
     if (IsShown(spacePassLockObj)) return NoticeWith(325, GameConst::Mission_Center_Open_Chapter);
-    OpenLaterPopup(ePopupType::SpacePass, "PopupSpacePass.InitPass");
+    if (auto* popup = PopupManager::Instance()->MakePopup<PopupSpacePass>(ePopupType::SpacePass, false, true,
+                                                                          ::PopupState::None))
+        popup->InitPass();
 }
 
 void MainInfo::OnClickDailyDungeonInfo() {
@@ -611,7 +604,9 @@ void MainInfo::OnClickDailyDungeonInfo() {
             NoticeWith(325, t->Dungeon_DataTable.Dungeon_Attribute.front().MaxClearChapter);
         return;
     }
-    OpenLaterPopup(ePopupType::DailyEventInfo, "PopupDailyEventInfo.InitDailyEvent");
+    if (auto* popup = PopupManager::Instance()->MakePopup<PopupDailyEventInfo>(
+            ePopupType::DailyEventInfo, false, true, ::PopupState::None))
+        popup->InitDailyEvent();
 }
 
 void MainInfo::OnClickSettings() {

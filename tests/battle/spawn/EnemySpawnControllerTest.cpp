@@ -413,10 +413,13 @@ TEST_F(EnemySpawnControllerTest, DungeonPlanTakesItsStageAndOnlyItsOwnWavesAndPa
         EXPECT_EQ(info.ClearReward, 22);
     }
 
-    // A selected stage without its row gives an empty plan, logged.
+    // A stored stage past the dungeon's last reads as its last, so the battle never asks for a stage
+    // row that does not exist.
     GameManager::Instance()->enterLobby->dungeonInfo->stageInfoList[0].selectChapterIdx = 5;
-    EXPECT_TRUE(spawner->GetDailyDungeonChapter().wave.Empty());
-    EXPECT_TRUE(logs.Contains("notFind dungeon stage 5"));
+    const auto nearest = spawner->GetDailyDungeonChapter();
+    EXPECT_EQ(nearest.chapter, 2);
+    EXPECT_FALSE(nearest.wave.Empty());
+    EXPECT_FALSE(logs.Contains("notFind dungeon stage 5"));
 }
 
 struct EndCase {

@@ -220,6 +220,30 @@ TEST_F(PhysicsTriggers, ListenersAddedOrDestroyedLaterAreHonoured) {
     EXPECT_EQ(StepAndTake(), (Log{"A-B", "late B-A"}));
 }
 
+// A crowd of triggers without listeners (enemies pressed together) makes no pairs; a listener among
+// them hears each one it touches, in creation order, and one that starts listening while touching
+// enters at the next step.
+TEST_F(PhysicsTriggers, ContactsNoOneHearsAreNotTracked) {
+    std::vector<SphereCollider*> silent;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = GameObject::Create("S" + std::to_string(i));
+        go->transform()->SetPosition({0.1f * static_cast<float>(i), 0, 0});
+        auto* c = go->AddComponent<SphereCollider>();
+        c->isTrigger = true;
+        silent.push_back(c);
+    }
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(Physics::TouchingPairCount(), 0);
+    Ball("L", {0.05f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), (Log{"L+S0", "L+S1", "L+S2", "L+S3"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 4);
+    silent[2]->gameObject()->AddComponent<TriggerRecorder>();
+    EXPECT_EQ(StepAndTake(), (Log{"S2+S0", "S2+S1", "S2+S3"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 7);
+    silent[1]->transform()->SetPosition({9, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"S2-S1", "L-S1"}));
+}
+
 TEST_F(PhysicsTriggers, DestroyedColliderIsForgottenSilently) {
     Ball("A", {0, 0, 0}, 0.5f, true);
     SphereCollider* b = Ball("B", {0.5f, 0, 0}, 0.5f, false);

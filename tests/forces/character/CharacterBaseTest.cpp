@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BuyShopInfo.h"
 #include "data/localization/NuvLocalization.h"
 #include "engine/platform/Device.h"
 #include "engine/values/Random.h"
@@ -203,6 +204,29 @@ TEST_F(CharacterRevival, AcceptingRevivesWithHalfTheMaximumAndInvincibility) {
     EXPECT_EQ(c->curHP, 50) << "invincible";
     EXPECT_TRUE(battle->endCalls.ingameEnd.empty());
     sdk::Ads::Reset();
+}
+
+// The no-ads pass skips the ad itself, not the quota: the revival comes at once and still counts, so
+// a second death offers nothing.
+TEST_F(CharacterRevival, WithTheNoAdsPassTheRevivalComesAtOnceAndStillCountsAgainstTheQuota) {
+    if (!Doc().buyShopInfo) Doc().buyShopInfo.emplace();
+    Doc().buyShopInfo->Init();
+    Doc().buyShopInfo->OnUpdateBuyData(ShopType::NormalCashPackage, 202, eBuyType::BT_Infinity,
+                                       eActiveFunctionType::AFT_NoAds2);
+    ASSERT_TRUE(GameManager::Instance()->IsADPass());
+    Character_Range* c = Die();
+    battle->isPickSkill = false;
+    Frames(3);
+    auto* popup = Popups().Get<PopupRevival>(ePopupType::Revival);
+    ASSERT_NE(popup, nullptr);
+    sdk::Ads::Reset();
+    popup->OnClickOK();
+    EXPECT_EQ(sdk::Ads::ShowCount(), 0);
+    EXPECT_EQ(c->curHP, 50);
+    EXPECT_EQ(Doc().adInfo->dicAdsChecker[eAdsType::ADT_Revival].cur, 1);
+    EXPECT_EQ(Doc().GetAdPossibleCount(eAdsType::ADT_Revival), 0);
+    Frames(2);
+    EXPECT_FALSE(Popups().IsContain(ePopupType::Revival));
 }
 
 TEST_F(CharacterRevival, DecliningEndsTheBattleAsALoss) {

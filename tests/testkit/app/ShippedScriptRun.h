@@ -3,6 +3,7 @@
 // headless, tutorials skipped, the goldens' clock, --dump and a screenshot; then the document it stored.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,15 @@ struct ShippedScriptRun {
     RunResult result;
 
     explicit ShippedScriptRun(const std::string& scriptName) : shot(scratch.Path() / "shot.png") {
+        Run(scriptName);
+    }
+
+    // Fresh folders and no run yet (the test runs with RunOptions).
+    struct NoScript {};
+    explicit ShippedScriptRun(NoScript) : shot(scratch.Path() / "shot.png") {}
+
+    // Runs another shipped script on the same data folder, so it starts from what the last run stored.
+    void Run(const std::string& scriptName) {
         const auto script = std::filesystem::path(STARHOLD_SOURCE_DIR) / "tests/app/scripts" / scriptName;
         result =
             FinishProcess(StartProcess(StarholdBinary(),
@@ -26,6 +36,25 @@ struct ShippedScriptRun {
                                         script.string(), "--dump", "--screenshot", shot.string()},
                                        scratch.Path(), HeadlessEnvironment({"ASAN_OPTIONS=detect_leaks=0"})),
                           scratch.Path());
+    }
+
+    // Runs the game headless on the same data folder without a script, with these options added (for
+    // example "--clock" and "--seconds").
+    void RunOptions(const std::vector<std::string>& options) {
+        std::vector<std::string> args{"--headless", "--data-dir", data.Path().string(), "--tutorial-skip"};
+        args.insert(args.end(), options.begin(), options.end());
+        result = FinishProcess(StartProcess(StarholdBinary(), args, scratch.Path(),
+                                            HeadlessEnvironment({"ASAN_OPTIONS=detect_leaks=0"})),
+                               scratch.Path());
+    }
+
+    // Replaces the stored save document, for the next run to load.
+    void StoreDocument(const std::string& text) const {
+        engine::Prefs::Open(data.Path());
+        const std::string token = engine::Prefs::GetString("player_token", "");
+        engine::Prefs::SetString("myGameData_enterLobby_" + token, text);
+        engine::Prefs::Save();
+        engine::Prefs::Close();
     }
 
     // The save document's text as the run stored it; empty when there is none.

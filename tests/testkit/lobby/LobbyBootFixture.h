@@ -2,8 +2,7 @@
 // The whole game booted in-process into the lobby with every tutorial counted as done, the shipped
 // tables and English texts. Test popups stand in for the popups the lobby opens whose own code comes
 // later (first in the catalogue, each a plain popup renamed after its type with a "Board/CloseBtn"):
-//   DailyEventInfo, OfflineRewardInfo, MissionCenter, StaminaShop, ADPackageInfo, GoldBoostPackageInfo,
-//   BuildingOpen
+//   DailyEventInfo, OfflineRewardInfo, MissionCenter, StaminaShop, ADPackageInfo, GoldBoostPackageInfo
 // A recorder on the event hub keeps every OnChangeCenter broadcast.
 #include <gtest/gtest.h>
 
@@ -66,8 +65,7 @@ class LobbyBootFixture : public testkit::BootFixture {
         ObjectPathData data = *ObjectPathData::LoadFile(ObjectPathData::DefaultFile()).data;
         const ePopupType standIns[] = {ePopupType::DailyEventInfo, ePopupType::OfflineRewardInfo,
                                        ePopupType::MissionCenter,  ePopupType::StaminaShop,
-                                       ePopupType::ADPackageInfo,  ePopupType::GoldBoostPackageInfo,
-                                       ePopupType::BuildingOpen};
+                                       ePopupType::ADPackageInfo,  ePopupType::GoldBoostPackageInfo};
         for (ePopupType type : standIns)
             data.UIPathList.insert(data.UIPathList.begin(), cPopupPath{type, kStandInPath});
         engine::Resources::Register(ObjectPathData::kResourcePath, data);

@@ -1,0 +1,23 @@
+#pragma once
+// One effect of a building level: its name, the value now, an arrow and the value at the next level.
+#include <vector>
+
+#include "data/tables/TableEnums.h"
+#include "data/tables/containers/cSkill_DataTable.h"
+#include "engine/core/Engine.h"
+#include "ui/Widget.h"
+
+class BuildingUpgradeExplainList : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Label> etName;
+    engine::Ref<engine::ui::Label> curValue;
+    engine::Ref<engine::ui::Label> nextValue;
+    engine::Ref<engine::GameObject> arrowObj;
+
+    void SetActive(bool act);
+    // Shows effect e from the bonus rows of the current and the next level; a next level without any
+    // rows is the maximum (no arrow, "ui_lobby" 9). An effect without a display row leaves the row
+    // hidden.
+    void SetExplain(DLL_Datatables::eEffectType e, const std::vector<DLL_Datatables::cSkill_Passive>& cur,
+                    const std::vector<DLL_Datatables::cSkill_Passive>& next);
+};
