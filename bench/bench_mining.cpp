@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "CpuClock.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Engine.h"
@@ -35,19 +36,6 @@ namespace {
 
 using DLL_Datatables::cRobot_Attribute;
 using DLL_Datatables::eItemType;
-
-struct CpuClock {
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<CpuClock>;
-    static constexpr bool is_steady = true;
-    static time_point now() {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
-    }
-};
 
 double LoadAverage() {
     double load[1] = {0.0};

@@ -236,10 +236,7 @@ void StoryBoard::StartDefaultLock() {
 }
 
 engine::Routine StoryBoard::DefaultLockRoutine() {
-    const engine::DateTime start = engine::DeviceClock::Now();
-    const float lockTime = DefaultLockTime;
-    while ((engine::DeviceClock::Now() - start).TotalSeconds() < static_cast<double>(lockTime))
-        co_await engine::NextFrame();
+    co_await DeviceClockWait(engine::DeviceClock::Now(), DefaultLockTime);
     DefaultLockCo = engine::RoutineHandle{};
     if (pendingAdvance_) {
         pendingAdvance_ = false;

@@ -12,10 +12,12 @@
 #include "data/tables/containers/cTutorial_DataTable.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/values/DateTime.h"
 #include "ui/Controls.h"
 #include "ui/Tween.h"
 #include "ui/Widget.h"
 
+class IngameData;
 class IngameModeBase;
 class StoryBoard_Clone;
 class TypewriterEffect_Custom;
@@ -136,18 +138,25 @@ class StoryBoard : public engine::Component {
     void ActionSpaceTalk(const DLL_Datatables::cTutorialStepList& row);
     void ActionPauseEnd();
     void HideLock();
+    // Hides the lock and ends the step once the running battle satisfies reached (never without one).
+    void WaitOnBattle(int32_t step, bool fromNextFrame, std::function<bool(const IngameData&)> reached,
+                      DLL_Datatables::eTutoriaEndCallbackType callback);
     // The first marker of the target under root (hidden ones too when asked).
     static StoryBoard_Clone* FindMarker(engine::GameObject* root,
                                         DLL_Datatables::eTotorialActionTargetType target, bool includeHidden);
     // A world point in the clone panel's local space.
     engine::Vector3 ToClonePanel(engine::Vector3 world) const;
-    // Copies the marked control under ClonePos, placed and scaled over it on the layer "Tutorial_UI".
+    // Copies the marked control under ClonePos (shown, with the clone panel).
     engine::GameObject* MakeCopy(StoryBoard_Clone* marker);
+    // Places and scales the copy over its marked control on the layer "Tutorial_UI", with the row's effect.
+    void PlaceCopy(engine::GameObject* copy, const StoryBoard_Clone& marker, const std::string& addEffect);
     void Rewire(engine::GameObject* copy, const StoryBoard_Clone& marker,
                 DLL_Datatables::eTutoriaEndCallbackType callback);
     std::function<void()> CopyHandler(DLL_Datatables::eTutoriaEndCallbackType callback);
     void RestoreTime();
 
+    // Resumes once `seconds` have passed on the device clock since start (at once when they have).
+    static engine::Routine DeviceClockWait(engine::DateTime start, float seconds);
     engine::Routine RealTimeWait(int32_t step, float seconds,
                                  DLL_Datatables::eTutoriaEndCallbackType callback, bool moveNextDirect);
     engine::Routine ConditionWait(int32_t step, bool fromNextFrame, std::function<bool()> condition,

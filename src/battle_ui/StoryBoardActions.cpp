@@ -75,27 +75,18 @@ void StoryBoard::RunAction(const cTutorialStepList& row) {
         case eTutorialActionType::TAT_WaitTime:
             StartCoroutine(RealTimeWait(step, row.V1, row.TutoriaEndCallbackType, false));
             break;
-        case eTutorialActionType::TAT_WaitIngameCoinCount: {
-            HideLock();
-            const float target = row.V1;
-            StartCoroutine(ConditionWait(
+        case eTutorialActionType::TAT_WaitIngameCoinCount:
+            WaitOnBattle(
                 step, true,
-                [target] {
-                    IngameData* battle = IngameData::Existing();
-                    return battle && static_cast<float>(battle->coin) >= target;
+                [target = row.V1](const IngameData& battle) {
+                    return static_cast<float>(battle.coin) >= target;
                 },
-                eTutoriaEndCallbackType::TECT_MoveNext));
+                eTutoriaEndCallbackType::TECT_MoveNext);
             break;
-        }
         case eTutorialActionType::TAT_WaitIngameSkillPick:
-            HideLock();
-            StartCoroutine(ConditionWait(
-                step, false,
-                [] {
-                    IngameData* battle = IngameData::Existing();
-                    return battle && battle->isPickSkill;
-                },
-                row.TutoriaEndCallbackType));
+            WaitOnBattle(
+                step, false, [](const IngameData& battle) { return battle.isPickSkill; },
+                row.TutoriaEndCallbackType);
             break;
         case eTutorialActionType::TAT_TalkBox:
             ActionTalkBox(row);
@@ -124,27 +115,18 @@ void StoryBoard::RunAction(const cTutorialStepList& row) {
         case eTutorialActionType::TAT_SpaceTalk:
             ActionSpaceTalk(row);
             break;
-        case eTutorialActionType::TAT_WaitIngameWave: {
-            HideLock();
-            const float target = row.V1;
-            StartCoroutine(ConditionWait(
+        case eTutorialActionType::TAT_WaitIngameWave:
+            WaitOnBattle(
                 step, true,
-                [target] {
-                    IngameData* battle = IngameData::Existing();
-                    return battle && static_cast<float>(battle->OnlyTutorialData_GetWave()) >= target;
+                [target = row.V1](const IngameData& battle) {
+                    return static_cast<float>(battle.OnlyTutorialData_GetWave()) >= target;
                 },
-                eTutoriaEndCallbackType::TECT_MoveNext));
+                eTutoriaEndCallbackType::TECT_MoveNext);
             break;
-        }
         case eTutorialActionType::TAT_WaitIngameDropSkill:
-            HideLock();
-            StartCoroutine(ConditionWait(
-                step, true,
-                [] {
-                    IngameData* battle = IngameData::Existing();
-                    return battle && battle->isDropSkill;
-                },
-                eTutoriaEndCallbackType::TECT_MoveNext));
+            WaitOnBattle(
+                step, true, [](const IngameData& battle) { return battle.isDropSkill; },
+                eTutoriaEndCallbackType::TECT_MoveNext);
             break;
         default:
             // TAT_None, TAT_TutorialEnd, TAT_NamePopup, TAT_DisableScreenLock and TAT_WaitDropSkillEffect
@@ -160,11 +142,16 @@ void StoryBoard::ActionPauseEnd() {
 
 // ---- Waits ------------------------------------------------------------------------------------------
 
+// The device clock, not the game's time: the waits run on while a step pauses the battle, and a test's
+// clock drives them. Seconds already passed at the call cost no frame.
+engine::Routine StoryBoard::DeviceClockWait(engine::DateTime start, float seconds) {
+    while (SecondsSince(start) < static_cast<double>(seconds)) co_await engine::NextFrame();
+}
+
 // A wait belongs to its step: once the tutorial has moved on it ends without a word.
 engine::Routine StoryBoard::RealTimeWait(int32_t step, float seconds, eTutoriaEndCallbackType callback,
                                          bool moveNextDirect) {
-    const engine::DateTime start = engine::DeviceClock::Now();
-    while (SecondsSince(start) < static_cast<double>(seconds)) co_await engine::NextFrame();
+    co_await DeviceClockWait(engine::DeviceClock::Now(), seconds);
     if (CurStep != step || CurBoardType == eStoryBoardType::None) co_return;
     MarkStepEnded();
     if (moveNextDirect)
@@ -183,6 +170,20 @@ engine::Routine StoryBoard::ConditionWait(int32_t step, bool fromNextFrame, std:
     }
     MarkStepEnded();
     StartCallbackMethod(callback);
+}
+
+// The battle waits hand the open screen to the battle and end their step once it reaches the state.
+void StoryBoard::WaitOnBattle(int32_t step, bool fromNextFrame,
+                              std::function<bool(const IngameData&)> reached,
+                              eTutoriaEndCallbackType callback) {
+    HideLock();
+    StartCoroutine(ConditionWait(
+        step, fromNextFrame,
+        [reached = std::move(reached)] {
+            IngameData* battle = IngameData::Existing();
+            return battle && reached(*battle);
+        },
+        callback));
 }
 
 // ---- Talk box and explanation -----------------------------------------------------------------------
@@ -243,9 +244,34 @@ GameObject* StoryBoard::MakeCopy(StoryBoard_Clone* marker) {
     return copy;
 }
 
+void StoryBoard::PlaceCopy(GameObject* copy, const StoryBoard_Clone& marker, const std::string& addEffect) {
+    engine::Transform* source = marker.transform();
+    const Vector3 p = ToClonePanel(source->position());
+    copy->transform()->SetLocalPosition(Vector3(p.x, p.y, copy->transform()->localPosition().z));
+    copy->transform()->SetLocalScale(marker.LocalScale == Vector3::zero() ? source->localScale()
+                                                                          : marker.LocalScale);
+    copy->SetLayerRecursively(engine::LayerMask::Tutorial_UI);
+    SetAddEffect(copy->transform()->localPosition(), addEffect, 0.0f);
+}
+
 void StoryBoard::ActionCopy(const cTutorialStepList& row) {
+    // A press on the copy was to end the step; without a control to copy the step ends now and a tap
+    // moves on, so a missing control never leaves the screen locked for good.
+    auto runOnWithoutCopy = [this, &row] {
+        engine::Debug::LogWarning("StoryBoard : no marker " + engine::EnumName(row.TotorialActionTargetType) +
+                                  " on the top popup at step " + std::to_string(CurStep));
+        const eTutoriaEndCallbackType cb = row.TutoriaEndCallbackType;
+        if (cb == eTutoriaEndCallbackType::TECT_None || cb == eTutoriaEndCallbackType::TECT_MoveNext ||
+            cb == eTutoriaEndCallbackType::TECT_TutoEnd)
+            return;
+        MarkStepEnded();
+        if (engine::ui::EventTrigger* press = PressBtn.Get()) press->gameObject()->SetActive(true);
+    };
     PopupBase* top = PopupManager::Instance()->CurrentPopup();
-    if (!top) return;
+    if (!top) {
+        runOnWithoutCopy();
+        return;
+    }
     StoryBoard_Clone* marker = FindMarker(top->gameObject(), row.TotorialActionTargetType, true);
     // The diamonds of this step are the player's whether or not the screen shows the control; the
     // credit and the record go into one save.
@@ -263,9 +289,9 @@ void StoryBoard::ActionCopy(const cTutorialStepList& row) {
     }
     if (!marker) {
         if (GameObject* panel = CloneObjectPanel.Get()) panel->SetActive(true);
+        runOnWithoutCopy();
         return;
     }
-    GameObject* source = marker->gameObject();
     GameObject* copy = MakeCopy(marker);
     const StoryBoard_Clone& data = *marker;
     if (data.copyClassName == "CopyTutoData") {
@@ -294,13 +320,7 @@ void StoryBoard::ActionCopy(const cTutorialStepList& row) {
     }
     DestroyLastToFirst(copy->GetComponentsInChildren<engine::ui::DragScrollView>(true));
 
-    const Vector3 p = ToClonePanel(source->transform()->position());
-    copy->transform()->SetLocalPosition(Vector3(p.x, p.y, copy->transform()->localPosition().z));
-    const Vector3 scale =
-        data.LocalScale == Vector3::zero() ? source->transform()->localScale() : data.LocalScale;
-    copy->transform()->SetLocalScale(scale);
-    copy->SetLayerRecursively(engine::LayerMask::Tutorial_UI);
-    SetAddEffect(copy->transform()->localPosition(), row.AddEffect, 0.0f);
+    PlaceCopy(copy, *marker, row.AddEffect);
     if (data.Action == eStoryBoardCopyAction::Toggle)
         if (auto* toggle = copy->GetComponentInChildren<engine::ui::Toggle>(true)) toggle->Set(false, true);
     Rewire(copy, data, row.TutoriaEndCallbackType);
@@ -316,36 +336,47 @@ std::function<void()> StoryBoard::CopyHandler(eTutoriaEndCallbackType callback) 
             board->MoveNext();
         }
     };
+    // A press that finds its step already ended (the first press fell into the talk-box lock, which
+    // swallowed its advance) only advances: the action ran once, and an offer must not give two picks.
+    auto ended = [self] {
+        StoryBoard* board = self.Get();
+        const StepSet* set = board ? board->CurrentSet() : nullptr;
+        return set && set->IsStepEnd;
+    };
     switch (callback) {
         case eTutoriaEndCallbackType::TECT_OnClickAbility_LvUp:
-            return [finish] {
-                if (auto* hud = PopupManager::Instance()->Get<PopupIngame>(ePopupType::Ingame))
-                    hud->OnClickLevelUp(DLL_Datatables::eAbilityType::AT_ATK);
+            return [finish, ended] {
+                if (!ended())
+                    if (auto* hud = PopupManager::Instance()->Get<PopupIngame>(ePopupType::Ingame))
+                        hud->OnClickLevelUp(DLL_Datatables::eAbilityType::AT_ATK);
                 finish();
             };
         case eTutoriaEndCallbackType::TECT_OnClickSkillPick:
-            return [finish] {
-                if (auto* offer = PopupManager::Instance()->Get<PopupPickSkill>(ePopupType::PickSkill))
-                    offer->ForcedSkillSelect(0);
+            return [finish, ended] {
+                if (!ended())
+                    if (auto* offer = PopupManager::Instance()->Get<PopupPickSkill>(ePopupType::PickSkill))
+                        offer->ForcedSkillSelect(0);
                 finish();
             };
         case eTutoriaEndCallbackType::TECT_ForcedPickSkillPopup:
-            return [self, finish] {
-                if (StoryBoard* board = self.Get(); board && board->ingameLvTutoDel) board->ingameLvTutoDel();
+            return [self, finish, ended] {
+                if (StoryBoard* board = self.Get(); board && board->ingameLvTutoDel && !ended())
+                    board->ingameLvTutoDel();
                 finish();
             };
         case eTutoriaEndCallbackType::TECT_ActiveTimerBox:
-            return [finish] {
-                if (PopupManager::Instance()->IsContain(ePopupType::Lobby))
+            return [finish, ended] {
+                if (!ended() && PopupManager::Instance()->IsContain(ePopupType::Lobby))
                     if (MainInfo* main = engine::FindFirstObjectByType<MainInfo>())
                         main->TECT_ActiveTimerBox();
                 finish();
             };
         case eTutoriaEndCallbackType::TECT_OnClickDropSkill:
         case eTutoriaEndCallbackType::TECT_OnClickDropSkillUnLock:
-            return [finish] {
-                if (auto* hud = PopupManager::Instance()->Get<PopupIngame>(ePopupType::Ingame))
-                    hud->OnClickForcedSkill();
+            return [finish, ended] {
+                if (!ended())
+                    if (auto* hud = PopupManager::Instance()->Get<PopupIngame>(ePopupType::Ingame))
+                        hud->OnClickForcedSkill();
                 finish();
             };
         default:
@@ -431,6 +462,9 @@ void StoryBoard::ActionTouchFocus(const cTutorialStepList& row) {
         }
         SetAddEffect(Vector3(p.x, p.y, rest.z), row.AddEffect, 0.0f);
     }
+    if (!marker)
+        engine::Debug::LogWarning("StoryBoard : no marker " + engine::EnumName(row.TotorialActionTargetType) +
+                                  " shown on the top popup at step " + std::to_string(CurStep));
     if (finger) finger->SetActive(true);
     if (GameObject* panel = CloneObjectPanel.Get()) panel->SetActive(true);
 }
@@ -486,12 +520,7 @@ void StoryBoard::ActionCharacterTalk(const cTutorialStepList& row) {
     StoryBoard_Clone* marker = FindMarker(hud->gameObject(), row.TotorialActionTargetType, true);
     if (!marker) return;
     GameObject* copy = MakeCopy(marker);
-    const Vector3 p = ToClonePanel(marker->transform()->position());
-    copy->transform()->SetLocalPosition(Vector3(p.x, p.y, copy->transform()->localPosition().z));
-    copy->transform()->SetLocalScale(marker->LocalScale == Vector3::zero() ? marker->transform()->localScale()
-                                                                           : marker->LocalScale);
-    copy->SetLayerRecursively(engine::LayerMask::Tutorial_UI);
-    SetAddEffect(copy->transform()->localPosition(), row.AddEffect, 0.0f);
+    PlaceCopy(copy, *marker, row.AddEffect);
     StartCoroutine(RealTimeWait(CurStep, row.V1, row.TutoriaEndCallbackType, false));
     float textHeight = 0.0f;
     if (auto* writer = copy->GetComponentInChildren<TypewriterEffect_Custom>(true)) {
@@ -524,12 +553,12 @@ void StoryBoard::ActionSpaceTalk(const cTutorialStepList& row) {
 
 engine::Routine StoryBoard::SpaceSceneRoutine() {
     const engine::DateTime start = engine::DeviceClock::Now();
-    while (SecondsSince(start) < static_cast<double>(kRocketRestartSeconds)) co_await engine::NextFrame();
+    co_await DeviceClockWait(start, kRocketRestartSeconds);
     if (GameObject* rocket = SpaceRocketObj.Get()) {
         rocket->SetActive(false);
         rocket->SetActive(true);
     }
-    while (SecondsSince(start) < static_cast<double>(kJetSoundSeconds)) co_await engine::NextFrame();
+    co_await DeviceClockWait(start, kJetSoundSeconds);
     SoundPlay::instance()->Play(true, "JetEngine", Sound_Type::Not_Overlap);
 }
 
@@ -554,7 +583,6 @@ void StoryBoard::SetAddEffect(Vector3 localPos, const std::string& effectName, f
 }
 
 engine::Routine StoryBoard::DelayedEffect(Vector3 localPos, std::string effectName, float delay) {
-    const engine::DateTime start = engine::DeviceClock::Now();
-    while (SecondsSince(start) < static_cast<double>(delay)) co_await engine::NextFrame();
+    co_await DeviceClockWait(engine::DeviceClock::Now(), delay);
     SetAddEffect(localPos, effectName, 0.0f);
 }

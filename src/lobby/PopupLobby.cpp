@@ -7,6 +7,7 @@
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
+#include "data/tables/queries/Tutorial_DataTableQueries.h"
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/gamemanager/UpdateRewardData.h"
@@ -310,7 +311,12 @@ void PopupLobby::CheckTutorial() {
     GameManager* gm = GameManager::Instance();
     EnterLobbyData* doc = Doc();
     if (!doc) return;
-    auto due = [gm](eTutorialType type) { return gm->IsPlayTutorial(type); };
+    // A stored entry of a type the table no longer has steps for stays as it is and never starts.
+    const TableManager* tables = TableManager::Instance();
+    auto due = [gm, tables](eTutorialType type) {
+        const auto* steps = tables ? GetStepData(tables->Tutorial_DataTable, type) : nullptr;
+        return steps && !steps->empty() && gm->IsPlayTutorial(type);
+    };
     auto mainAndStart = [this](eTutorialType type) {
         OnMoveMain();
         StartTutorial(type);

@@ -2,6 +2,7 @@
 // and the top bar with the currencies and the stamina countdown.
 #include <string>
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "engine/core/Engine.h"
 #include "framework/templates/TemplateBuilder.h"
 #include "lobby/PopupLobby.h"
@@ -33,15 +34,18 @@ using Handler = void (PopupLobby::*)();
 struct TabSpec {
     const char* name;
     Handler handler;
+    // The tutorials' marker on the tab's button; the main page's tab has none.
+    DLL_Datatables::eTotorialActionTargetType target;
 };
 
 // In page order.
+using Target = DLL_Datatables::eTotorialActionTargetType;
 constexpr TabSpec kTabs[] = {
-    {"Shop", &PopupLobby::OnMoveShop},
-    {"Equip", &PopupLobby::OnMoveDeckSetting},
-    {"Main", &PopupLobby::OnMoveMain},
-    {"Ability", &PopupLobby::OnMoveClan},
-    {"Contents", &PopupLobby::OnMoveETC_Contents},
+    {"Shop", &PopupLobby::OnMoveShop, Target::TATT_Lobby_Shop_Tab},
+    {"Equip", &PopupLobby::OnMoveDeckSetting, Target::TATT_Lobby_Equip_Tab},
+    {"Main", &PopupLobby::OnMoveMain, Target::TATT_None},
+    {"Ability", &PopupLobby::OnMoveClan, Target::TATT_Lobby_Ability_Tab},
+    {"Contents", &PopupLobby::OnMoveETC_Contents, Target::TATT_Lobby_SpaceMining_Tab},
 };
 
 // Each tab sits in a holder "Tab_<page>" directly under the board at the bar's height; the holder's
@@ -58,6 +62,9 @@ LobbyScrollObject::LobbyTab BuildTab(const TemplateBuilder& b, PopupLobby* lobby
 
     ui::Button* button = b.Button(root, "Button", kOtherTabWidth, 130, 5, {}, "Lobby_Tab_Off");
     button->onClick.Add(ui::Handler(lobby, kTabs[k].handler));
+    if (kTabs[k].target != Target::TATT_None)
+        StoryBoard_Clone::Add(button->gameObject(), kTabs[k].target,
+                              StoryBoard::eStoryBoardCopyAction::UIButton);
     auto* grow = button->gameObject()->AddComponent<ui::TweenScale>();
     grow->from = Vector3::one();
     grow->to = Vector3(1.1f, 1.1f, 1.0f);
@@ -179,6 +186,7 @@ GameObject* BuildLobby() {
     lobby->goldLb = Ref<ui::Label>(Currency(b, gold, "gold", 0.0f));
     GameObject* dia = b.Child(top, "group_3");
     lobby->diaLb = Ref<ui::Label>(Currency(b, dia, "dia", 0.0f));
+    StoryBoard_Clone::Add(dia, Target::TATT_Top_Dia, StoryBoard::eStoryBoardCopyAction::None);
     ui::Button* diaShop =
         b.Button(dia, "diaShopBtn", 56, 56, 6, Vector3(100.0f, 0.0f, 0.0f), "top_plus_button");
     diaShop->onClick.Add(ui::Handler(lobby, &PopupLobby::OnMoveDiaShop));

@@ -3,6 +3,7 @@
 // helium-3 nodes, twelve slot buttons, the quick-build button and the command-center board.
 #include <string>
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "framework/helpers/TakeGold_Effect.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 #include "mining/BuildController.h"
@@ -31,6 +32,9 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 namespace ui = engine::ui;
+
+using Target = eTotorialActionTargetType;
+using Action = StoryBoard::eStoryBoardCopyAction;
 
 constexpr int kSlotCount = 12;
 constexpr int kBoardPanelDepth = 2;
@@ -98,6 +102,7 @@ void CommandCenter(const TemplateBuilder& b, BuildController* c, GameObject* par
     time->SetActive(false);
     main->timeObj = Ref<GameObject>(time);
     btn->onClick.Add(ui::Handler(c, &BuildController::OnClickBuilding, -1));
+    StoryBoard_Clone::Add(obj, Target::TATT_SpaceMining_CommandCenter, Action::UIButton);
     c->mainBuilding = Ref<BuildingBase>(main);
 }
 
@@ -117,6 +122,8 @@ void SlotButtons(const TemplateBuilder& b, BuildController* c, GameObject* paren
         slot->emptyObj = Ref<GameObject>(empty);
         slot->InitObject();
         btn->onClick.Add(ui::Handler(c, &BuildController::OnClickBuildingInfo, static_cast<int32_t>(k)));
+        // The center tutorials build in the first slot.
+        if (k == 0) StoryBoard_Clone::Add(obj, Target::TATT_SpaceMining_Construct, Action::UIButton);
         c->buildingBtns.emplace_back(slot);
     }
 }
@@ -171,6 +178,7 @@ void UpgradeTab(const TemplateBuilder& b, BuildingInfoBoard* board, GameObject* 
     board->upgradeTime = L(b, upgrade, "upgradeTime", 300, 44, 5, Vector3(-200.0f, 100.0f, 0), 28);
     ui::Button* up = b.Button(upgrade, "upgradeBtn", 380, 120, 5, Vector3(0, 0, 0), "popup_button_04");
     up->onClick.Add(ui::Handler(board, &BuildingInfoBoard::OnClickUpgrade));
+    StoryBoard_Clone::Add(up->gameObject(), Target::TATT_SpaceMining_CommandUpgrade, Action::None);
     board->costValue = Ref<ui::Label>(b.Label(up->gameObject(), "costValue", 340, 50, 6, {}, 30));
     GameObject* need =
         b.Sprite(upgrade, "needDollarObj", "need_mark", 40, 40, 7, Vector3(200.0f, 50.0f, 0))->gameObject();
@@ -209,6 +217,7 @@ void RobotTab(const TemplateBuilder& b, BuildingInfoBoard* board, GameObject* pa
     board->robotIconGrid = Ref<ui::Grid>(grid);
     ui::Button* draw = b.Button(page, "robotDrawBtn", 360, 120, 5, Vector3(0, -360.0f, 0), "popup_button_04");
     draw->onClick.Add(ui::Handler(board, &BuildingInfoBoard::OnClickRobotDraw));
+    StoryBoard_Clone::Add(draw->gameObject(), Target::TATT_SpaceMining_DrawRobot, Action::UIButton);
     board->robotCostValue = Ref<ui::Label>(b.Label(draw->gameObject(), "robotCostValue", 320, 50, 6, {}, 30));
     GameObject* need =
         b.Sprite(page, "needDollarObj_Robot", "need_mark", 40, 40, 7, Vector3(180.0f, -310.0f, 0))
@@ -289,6 +298,8 @@ void Board(const TemplateBuilder& b, BuildController* c, GameObject* parent) {
         toggle->activeSprite = Ref<ui::Widget>(on);
         toggle->onChange.Add(ui::Handler(board, &BuildingInfoBoard::OnTabChange));
         board->tabToggles.emplace_back(toggle);
+        if (i == 1)
+            StoryBoard_Clone::Add(tab->gameObject(), Target::TATT_SpaceMining_Robot_Tab, Action::Toggle);
         GameObject* page = b.Child(obj, std::string(tabNames[i]).substr(4) + "Page", Vector3(0, -40.0f, 0));
         page->SetActive(i == 0);
         pages.push_back(page);

@@ -29,6 +29,8 @@ struct Answer {
 struct Ledger {
     int64_t nextTransaction = 1;
     std::vector<StoreTransaction> pending;
+    // Every transaction paid, in payment order: the store's purchase history.
+    std::vector<StoreTransaction> issued;
 };
 
 struct State {
@@ -39,6 +41,8 @@ struct State {
     std::set<std::string> deferred;
     std::vector<Answer> answers;
     int purchases = 0;
+    // Set by SetScriptedWord: overrides sdk.json's words.
+    std::string scriptedWord;
 };
 
 State& St() {
@@ -85,6 +89,24 @@ Ledger ReadLedger() {
         }
         ledger.pending.push_back({p["transactionId"].get<std::string>(), p["productId"].get<std::string>()});
     }
+    // The history is only read back, never acted on: a damaged one is dropped, the pending list kept.
+    if (doc.contains("issued")) {
+        const Json& issued = doc["issued"];
+        bool readable = issued.is_array();
+        for (size_t i = 0; readable && i < issued.size(); ++i) {
+            const Json& t = issued[i];
+            readable = t.is_object() && t.contains("transactionId") && t["transactionId"].is_string() &&
+                       t.contains("productId") && t["productId"].is_string();
+            if (readable)
+                ledger.issued.push_back(
+                    {t["transactionId"].get<std::string>(), t["productId"].get<std::string>()});
+        }
+        if (!readable) {
+            ledger.issued.clear();
+            engine::Debug::LogWarning("store: " + file.string() +
+                                      " has a purchase history it cannot read; dropped");
+        }
+    }
     return ledger;
 }
 
@@ -101,6 +123,9 @@ void WriteLedger() {
     doc["pending"] = Json::array();
     for (const StoreTransaction& t : ledger.pending)
         doc["pending"].push_back({{"transactionId", t.transactionId}, {"productId", t.productId}});
+    doc["issued"] = Json::array();
+    for (const StoreTransaction& t : ledger.issued)
+        doc["issued"].push_back({{"transactionId", t.transactionId}, {"productId", t.productId}});
     const std::filesystem::path file = DataFile(Store::kFileName);
     if (!file.empty()) WriteWhole(file, doc.dump(2) + "\n");
 }
@@ -110,6 +135,7 @@ StoreTransaction Pay(const std::string& productId) {
     Ledger& ledger = TheLedger();
     StoreTransaction t{std::to_string(ledger.nextTransaction++), productId};
     ledger.pending.push_back(t);
+    ledger.issued.push_back(t);
     WriteLedger();
     return t;
 }
@@ -164,8 +190,9 @@ void Store::SetListener(std::function<void(const StoreAnswer&)> listener) {
 
 void Store::Purchase(const std::string& productId) {
     State& st = St();
-    const std::string& word =
-        SdkScript::Nth(SdkScript::Current().store.purchases, static_cast<size_t>(st.purchases));
+    const std::string word = !st.scriptedWord.empty() ? st.scriptedWord
+                                                      : SdkScript::Nth(SdkScript::Current().store.purchases,
+                                                                       static_cast<size_t>(st.purchases));
     ++st.purchases;
     StoreAnswer answer;
     if (!st.products.count(productId)) {
@@ -210,8 +237,16 @@ std::vector<StoreTransaction> Store::PendingPurchases() {
     return out;
 }
 
+std::vector<StoreTransaction> Store::Issued() {
+    return TheLedger().issued;
+}
+
 int Store::PurchaseCount() {
     return St().purchases;
+}
+
+void Store::SetScriptedWord(const std::string& word) {
+    St().scriptedWord = word;
 }
 
 void Store::Reset() {
@@ -222,6 +257,7 @@ void Store::Reset() {
     st.deferred.clear();
     st.answers.clear();
     st.purchases = 0;
+    st.scriptedWord.clear();
 }
 
 void Store::Poll() {

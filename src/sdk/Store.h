@@ -54,9 +54,15 @@ class Store {
     static void Finish(const std::string& transactionId);
     // Paid and not finished, in payment order; a purchase deferred in this launch shows from the next.
     static std::vector<StoreTransaction> PendingPurchases();
+    // Every transaction paid (finished or not), in payment order; kept in the file with the payment, so
+    // it survives a kill. A file from before the history was kept lists none.
+    static std::vector<StoreTransaction> Issued();
 
     // Purchases asked for since the last reset.
     static int PurchaseCount();
+    // The word every later purchase gets, in place of sdk.json's words (until a reset); an empty word
+    // goes back to sdk.json. A harness scripts each purchase this way.
+    static void SetScriptedWord(const std::string& word);
     static void Reset();
     // Delivers the answers whose frames have passed (a frame phase handler).
     static void Poll();

@@ -1,8 +1,5 @@
 #include "services/ADPassMonitor.h"
 
-#include <cctype>
-#include <string_view>
-
 #include "content/BuyShopInfo.h"
 #include "data/constants/GameConst.h"
 #include "data/save/EnterLobbyData.h"
@@ -10,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/popups/ePopupType.h"
+#include "lobby/popups/PopupPackageInfoBase.h"
 
 using namespace DLL_Datatables;
 
@@ -17,23 +15,7 @@ namespace {
 
 // The shop's first no-ads package row, or none.
 const cNormalCashPackage_Shop* NoAdsPackage() {
-    const TableManager* tables = TableManager::Instance();
-    if (!tables) return nullptr;
-    for (const auto& row : tables->Shop_DataTable.NormalCashPackage_Shop)
-        if (row.ActiveFunctionType == eActiveFunctionType::AFT_NoAds) return &row;
-    return nullptr;
-}
-
-// The name is a popup kind's, case ignored.
-bool NamesPopupKind(std::string_view name) {
-    auto lower = [](std::string_view text) {
-        std::string out(text);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    for (const auto& entry : engine::EnumEntries<ePopupType>())
-        if (lower(entry.name) == lower(name)) return true;
-    return false;
+    return PopupPackageInfoBase::FirstPackage(eActiveFunctionType::AFT_NoAds);
 }
 
 }  // namespace
@@ -87,9 +69,9 @@ void ADPassMonitor::OnClickADPackage() {
     if (gm && gm->enterLobby && gm->enterLobby->buyShopInfo &&
         gm->enterLobby->buyShopInfo->IsBuy(ShopType::NormalCashPackage, row->ProductID))
         return;
-    if (!NamesPopupKind(row->PopupPrefabName)) return;
-    // The package offers are not built yet: the tap is logged and nothing opens.
-    engine::Debug::LogWarning("ADPassMonitor: no package popup " + row->PopupPrefabName + " to offer");
+    // An offer whose popup name matches no popup kind opens nothing.
+    if (!PopupPackageInfoBase::PopupTypeNamed(row->PopupPrefabName)) return;
+    PopupPackageInfoBase::OpenPackage(*row);
 }
 
 void ADPassMonitor::RemovePackageBtn() {

@@ -38,9 +38,10 @@ class BootDumpTest : public ::testing::Test {
                                       scratch.Path());
     }
 
+    // The player of these runs has the tutorials behind them, so start-up goes to the lobby.
     RunResult Boot(const std::string& clock) {
         return Exec({"--headless", "--data-dir", data.Path().string(), "--seconds", "10", "--clock", clock,
-                     "--dump"});
+                     "--tutorial-skip", "--dump"});
     }
 
     // The store as the run left it (read, then closed again).

@@ -21,13 +21,15 @@ class ScriptRunTest : public ::testing::Test {
             << "no starhold binary at " << testkit::StarholdBinary() << " (build the starhold target)";
     }
 
-    // Runs the script headless on the data folder, the device clock at `clock`.
+    // Runs the script headless on the data folder, the device clock at `clock`, for a player whose
+    // tutorials are behind them (the scripts start in the lobby).
     RunResult Play(const std::string& script, const std::string& clock = "2026-12-18T12:00:00+09:00",
                    const std::vector<std::string>& extra = {}) {
         const auto file = scratch.Path() / "run.script";
         testkit::WriteBytes(file, script);
-        std::vector<std::string> args = {"--headless", "--data-dir", data.Path().string(), "--clock",
-                                         clock,        "--script",   file.string()};
+        std::vector<std::string> args = {"--headless",         "--tutorial-skip", "--data-dir",
+                                         data.Path().string(), "--clock",         clock,
+                                         "--script",           file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return testkit::FinishProcess(testkit::StartProcess(testkit::StarholdBinary(), args, scratch.Path(),
                                                             testkit::HeadlessEnvironment()),

@@ -100,7 +100,7 @@ TEST_F(StartupAssetsTest, AFolderThatIsNotAnAssetFolderIsRefusedByName) {
     EXPECT_FALSE(fs::exists(data.Path() / engine::Prefs::kFileName));
 
     // A good copy elsewhere is read in its place.
-    RunResult good = Boot(data.Path(), {"--assets", CopyAssets().string()});
+    RunResult good = Boot(data.Path(), {"--assets", CopyAssets().string(), "--tutorial-skip"});
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_NE(good.out.find("scene: Lobby\n"), std::string::npos) << good.out;
 }

@@ -437,6 +437,51 @@ TEST_F(TutorialActionTest, TheCoinWaitNeverEndsInTheFrameItsStepStarts) {
     EXPECT_EQ(StoryBoard::CurStep, 1);
 }
 
+// The battle waits hide the lock and end their step only once the running battle reaches their state.
+struct BattleWaitCase {
+    const char* name;
+    eTutorialActionType action;
+    float v1;
+    void (*reach)(IngameData&);
+};
+
+class TutorialBattleWait : public TutorialActionTest, public ::testing::WithParamInterface<BattleWaitCase> {
+  protected:
+    static void ScriptWait(eTutorialActionType action, float v1) {
+        Script({{.step = 0, .action = action, .callback = MoveNextCb, .v1 = v1}, {.step = 1, .action = End}});
+    }
+};
+
+TEST_P(TutorialBattleWait, EndsItsStepOnlyOnceTheBattleReachesItsState) {
+    IngameData* battle = IngameData::Instance();
+    ScriptWait(GetParam().action, GetParam().v1);
+    Start();
+    Frames(3);
+    EXPECT_EQ(StoryBoard::CurStep, 0);
+    EXPECT_FALSE(Driver::IsVisible("StoryBoard/StoryBoardLockObj")) << "the player plays meanwhile";
+    GetParam().reach(*battle);
+    Frame();
+    EXPECT_EQ(StoryBoard::CurStep, 1);
+}
+
+TEST_P(TutorialBattleWait, NeverEndsWithoutABattle) {
+    ASSERT_EQ(IngameData::Existing(), nullptr);
+    ScriptWait(GetParam().action, 0.0f);
+    Start();
+    Frames(5);
+    EXPECT_EQ(StoryBoard::CurStep, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, TutorialBattleWait,
+    ::testing::Values(BattleWaitCase{"Coins", eTutorialActionType::TAT_WaitIngameCoinCount, 20,
+                                     [](IngameData& b) { b.coin = 20; }},
+                      BattleWaitCase{"SkillPick", eTutorialActionType::TAT_WaitIngameSkillPick, 0,
+                                     [](IngameData& b) { b.isPickSkill = true; }},
+                      BattleWaitCase{"DropSkill", eTutorialActionType::TAT_WaitIngameDropSkill, 0,
+                                     [](IngameData& b) { b.isDropSkill = true; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Typewriter -------------------------------------------------------------------------------------
 
 class TypewriterTest : public testkit::EngineFixture {

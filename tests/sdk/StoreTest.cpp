@@ -127,6 +127,66 @@ TEST_F(StoreTest, AProcessKilledBetweenThePaymentAndItsFinishLeavesThePurchasePe
     EXPECT_EQ(pending[0].productId, "p.gems");
 }
 
+TEST_F(StoreTest, TheHistoryListsEveryPaymentOnceAcrossFinishesAndLaunches) {
+    auto ids = [] {
+        std::vector<std::string> out;
+        for (const sdk::StoreTransaction& t : sdk::Store::Issued())
+            out.push_back(t.transactionId + ":" + t.productId);
+        return out;
+    };
+    Script({"purchased", "cancelled", "duplicate", "deferred", "failed"});
+    sdk::Store::Purchase("p.gems");
+    sdk::Store::Purchase("p.pack");
+    sdk::Store::Purchase("p.pack");
+    sdk::Store::Purchase("p.gems");
+    sdk::Store::Purchase("p.gems");
+    Frames(sdk::Store::kAnswerFrames);
+    // A cancel and a failure pay nothing; a duplicate answer is one payment; a deferred one is paid now.
+    const std::vector<std::string> paid{"1:p.gems", "2:p.pack", "3:p.gems"};
+    EXPECT_EQ(ids(), paid);
+    sdk::Store::Finish("1");
+    sdk::Store::Finish("2");
+    Relaunch();
+    EXPECT_EQ(ids(), paid);
+    EXPECT_EQ(PendingIds(), std::vector<std::string>{"3"});
+
+    // A damaged history is dropped; the pending purchases it came with are still delivered.
+    nlohmann::json doc = nlohmann::json::parse(LedgerText());
+    doc["issued"].push_back(7);
+    std::ofstream(H().DataDir() / sdk::Store::kFileName) << doc.dump();
+    Relaunch();
+    EXPECT_TRUE(ids().empty());
+    EXPECT_EQ(PendingIds(), std::vector<std::string>{"3"});
+    EXPECT_FALSE(std::filesystem::exists(H().DataDir() / sdk::Store::kBadFileName));
+}
+
+TEST_F(StoreTest, AScriptedWordAnswersEveryLaterPurchaseUntilClearedOrReset) {
+    Script({"cancelled"});
+    sdk::Store::SetScriptedWord("duplicate");
+    sdk::Store::Purchase("p.gems");
+    sdk::Store::Purchase("p.gems");
+    Frames(sdk::Store::kAnswerFrames);
+    ASSERT_EQ(answers.size(), 4u);  // two duplicates, each answered twice
+    for (const sdk::StoreAnswer& a : answers) EXPECT_EQ(a.result, sdk::StorePurchaseResult::Purchased);
+
+    // Cleared, sdk.json's words answer again, counted from the purchases already made.
+    answers.clear();
+    sdk::Store::SetScriptedWord("");
+    sdk::Store::Purchase("p.gems");
+    Frames(sdk::Store::kAnswerFrames);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, sdk::StorePurchaseResult::Cancelled);
+
+    // A reset (a new launch) forgets the word.
+    sdk::Store::SetScriptedWord("failed");
+    Relaunch();
+    answers.clear();
+    sdk::Store::Purchase("p.gems");
+    Frames(sdk::Store::kAnswerFrames);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, sdk::StorePurchaseResult::Cancelled);
+}
+
 TEST_F(StoreTest, AProductWithoutAPriceFailsAndPaysNothing) {
     sdk::Store::Purchase("p.unknown");
     Frames(sdk::Store::kAnswerFrames);

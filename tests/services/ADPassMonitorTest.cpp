@@ -8,7 +8,6 @@
 
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
-#include "engine/platform/Debug.h"
 #include "testkit/framework/PopupTestFixture.h"
 
 using namespace DLL_Datatables;
@@ -81,15 +80,6 @@ TEST_F(ADPassMonitorTest, WithoutANoAdsPackageForSaleThePackageButtonStaysHidden
     m->SetADPass(false);
     EXPECT_EQ(m->AdSprite->spriteName, "Icon_Ads");
     EXPECT_FALSE(m->PackageObj->activeSelf());
-}
-
-TEST_F(ADPassMonitorTest, APackageTapForAnUnboughtOfferIsLoggedUntilThePackagePopupsExist) {
-    SellNoAds();
-    ADPassMonitor* m = Make(eAdsType::ADT_PickSkillExtraLvup);
-    engine::LogCapture logs;
-    m->OnClickADPackage();
-    EXPECT_TRUE(logs.Contains("no package popup ADPackageInfo"));
-    EXPECT_FALSE(Popups().IsContain(ePopupType::ADPackageInfo));
 }
 
 }  // namespace

@@ -172,6 +172,25 @@ const Fault kFaults[] = {
      "GameOption_DataTable/LanguageInfoList.tsv:4: column LanguageType: LT_US already appears at line 2"},
     {"NegativeTutorialStep", [](TableManager& t) { t.Tutorial_DataTable.TutorialStepList[3].StepIdx = -1; },
      "Tutorial_DataTable/TutorialStepList.tsv:5: column StepIdx: negative step number -1"},
+    {"TutorialWhoseLastStepDoesNotEnd",
+     [](TableManager& t) {
+         t.Tutorial_DataTable.TutorialStepList.back().TutorialActionType = eTutorialActionType::TAT_TalkBox;
+     },
+     "Tutorial_DataTable/TutorialStepList.tsv:7: column TutorialActionType: TT_LobbyBasic: its last step 1 "
+     "holds no TAT_TutorialEnd row"},
+    {"TutorialWithAStepAfterItsEndStep",
+     [](TableManager& t) {
+         auto& rows = t.Tutorial_DataTable.TutorialStepList;
+         Append(rows, rows[1]).StepIdx = 4;
+     },
+     "Tutorial_DataTable/TutorialStepList.tsv:8: column TutorialActionType: TT_IngameBasic: its last step 4 "
+     "holds no TAT_TutorialEnd row"},
+    {"TutorialStartingAfterStepZero",
+     [](TableManager& t) {
+         auto& rows = t.Tutorial_DataTable.TutorialStepList;
+         Append(rows, rows.back()).TutorialType = eTutorialType::TT_Equipment;
+     },
+     "Tutorial_DataTable/TutorialStepList.tsv:8: column StepIdx: TT_Equipment starts at step 1, expected 0"},
     {"MonsterWithoutAttackSpeed", [](TableManager& t) { t.Monster_DataTable.Monster[0].AT_ATKSpd = 0; },
      "Monster_DataTable/Monster.tsv:2: column AT_ATKSpd: attack speed must be above 0"},
     {"MonsterReductionsReachingSixTenths",

@@ -106,7 +106,7 @@ TEST(TableLoad, SampleFixtureLoadsEverySheetInSheetOrder) {
     auto result = TableManager::Load(tabletest::kSampleAsset);
     ASSERT_TRUE(result.ok()) << result.error;
     const TableManager& t = *result.tables;
-    EXPECT_EQ(t.TotalRowCount(), 48u);
+    EXPECT_EQ(t.TotalRowCount(), 49u);
 
     ASSERT_EQ(t.Monster_DataTable.Monster.size(), 2u);
     const cMonster& boss = t.Monster_DataTable.Monster[1];

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyBase.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "battle/IngameData.h"
@@ -66,19 +67,48 @@ std::string EnemyBase::FindSkillAniName() const {
     return {};
 }
 
-std::string EnemyBase::ConvertAtkAniName(AnimationType aniType) const {
+namespace {
+
+std::string KindClipName(AnimationType aniType) {
     if (aniType == AnimationType::Battle_Idle || aniType == AnimationType::Attack)
         return engine::Format("{0}_0{1}", engine::EnumName(aniType), 1);
-    if (aniType == AnimationType::Skill) return FindSkillAniName();
     return engine::EnumName(aniType);
+}
+
+// Asked several times per enemy and frame: the names of the kinds (Skill aside) are made once.
+constexpr int kKindNames = static_cast<int>(AnimationType::Fly_Loop) + 1;
+const std::array<std::string, kKindNames>& KindClipNames() {
+    static const std::array<std::string, kKindNames> names = [] {
+        std::array<std::string, kKindNames> out;
+        for (int i = 0; i < kKindNames; ++i)
+            out[static_cast<size_t>(i)] = KindClipName(static_cast<AnimationType>(i));
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::string EnemyBase::ConvertAtkAniName(AnimationType aniType) const {
+    if (aniType == AnimationType::Skill) return FindSkillAniName();
+    const int i = static_cast<int>(aniType);
+    if (i >= 0 && i < kKindNames) return KindClipNames()[static_cast<size_t>(i)];
+    return KindClipName(aniType);
 }
 
 bool EnemyBase::IsPlayAnimation(const std::string& ani) const {
     engine::AnimationState* s = FindState(anim.Get(), ani);
-    return s && anim->IsPlaying(s->name());
+    // State names are unique, so the found state is the one its name plays.
+    return s && s->enabled;
 }
 
 bool EnemyBase::IsPlayAnimation(AnimationType ani) const {
+    // Asked for most enemies every frame: the kinds' names are read in place, not copied.
+    const int i = static_cast<int>(ani);
+    if (ani != AnimationType::Skill && i >= 0 && i < kKindNames) {
+        const std::string& name = KindClipNames()[static_cast<size_t>(i)];
+        return !name.empty() && IsPlayAnimation(name);
+    }
     const std::string name = ConvertAtkAniName(ani);
     return !name.empty() && IsPlayAnimation(name);
 }

@@ -424,10 +424,15 @@ void EnemySpawnController::EnemyUpdate(float sec) {
     // Over a copy: an update may spawn (a split) or return enemies; one that left the list during the
     // step must not be put back into the range lists.
     const std::vector<EnemyRef> list = enemyList;
-    for (const EnemyRef& e : list) {
-        if (!e || !Contains(enemyList, e)) continue;
+    // While no step changed the list, the copy's entry i is still the list's entry i.
+    const auto listed = [this, &list](size_t i) {
+        return (i < enemyList.size() && enemyList[i] == list[i]) || Contains(enemyList, list[i]);
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        const EnemyRef& e = list[i];
+        if (!e || !listed(i)) continue;
         e->UpdateTic(sec);
-        if (!e || !t || !Contains(enemyList, e)) continue;
+        if (!e || !t || !listed(i)) continue;
         engine::Vector3 a = t->transform()->position();
         engine::Vector3 b = e->transform()->position();
         a.y = 0.0f;

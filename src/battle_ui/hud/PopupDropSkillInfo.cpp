@@ -1,6 +1,7 @@
 #include "battle_ui/hud/PopupDropSkillInfo.h"
 
 #include "battle/IngameData.h"
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/localization/NuvLocalization.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
@@ -153,6 +154,9 @@ GameObject* BuildDropSkillInfo() {
     ui::Button* unlock = AddButton(tuto, "TutoBtn", {}, kUnlockButtonKey, popup,
                                    &PopupDropSkillInfo::OnClickForcedSkillUnLock);
     tuto->SetActive(false);
+    StoryBoard_Clone::Add(unlock->gameObject(),
+                          DLL_Datatables::eTotorialActionTargetType::TATT_DropSkill_UnLock,
+                          StoryBoard::eStoryBoardCopyAction::UIButton);
     popup->tutoBtnObj = Ref<GameObject>(tuto);
     popup->tutoBtnWidget = Ref<ui::Widget>(unlock->GetComponent<ui::Sprite>());
     return root;

@@ -1,6 +1,8 @@
 // PopupIngame's drop-skill slots and their flight and unlock, its coin-upgrade rows and the floating
 // enemy gauges and damage numbers.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/IngameData.h"
 #include "battle/enemies/EnemyBase.h"
@@ -15,7 +17,9 @@
 #include "engine/values/Random.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
+#include "framework/pooling/ObjectPool.h"
 #include "framework/pooling/ObjectPoolManager.h"
+#include "framework/pooling/ObjectPoolReturn.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupManager.h"
 
@@ -42,6 +46,53 @@ bool IsBossKind(eMonsterType t) {
 void FreeOneIfNoneIdle(const char* objName) {
     if (GameManager::Instance()->GetObjectCount(objName) > 0) return;
     if (ObjectPoolManager* pools = ObjectPoolManager::Existing()) pools->ForcedReturnFirstObj(objName);
+}
+
+// Quaternion::Euler, sparing its three turns for the unturned (+0 in every component) that the HUD's
+// objects record: those come out as exactly the identity.
+engine::Quaternion EulerOf(engine::Vector3 deg) {
+    const auto plusZero = [](float v) { return v == 0.0f && !std::signbit(v); };
+    if (plusZero(deg.x) && plusZero(deg.y) && plusZero(deg.z)) return engine::Quaternion::identity();
+    return engine::Quaternion::Euler(deg);
+}
+
+// With no idle object, the oldest one out is handed out again where it stands, ending as returning it
+// and taking it back would leave it (the same object, placement, arming, last among its siblings, last
+// out of its pool), without switching it off and on and moving it through the pool's root: a burst of
+// hits does that for nearly every hit. Null where the shortcut would differ (a callback to run, another
+// parent, an object that is not plainly out); the caller then goes through the pool.
+ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent, float returnTime) {
+    ObjectPoolManager* pools = ObjectPoolManager::Existing();
+    ObjectPool* pool = pools ? pools->FindPool(objName) : nullptr;
+    if (!pool || pool->IdleCount() > 0 || pool->OutList.empty()) return nullptr;
+    engine::GameObject* go = pool->OutList.front().Get();
+    if (!go || !go->ActiveInHierarchy() || go->name != objName || go->transform()->parent() != parent)
+        return nullptr;
+    ObjectPoolReturn* opr = go->GetComponent<ObjectPoolReturn>();
+    if (!opr || opr->ObjectReturnCB || opr->ObjectReturnCB_Pool) return nullptr;
+    for (const auto& listed : pools->endForcedReturnList)
+        if (listed.Get() == opr) return nullptr;
+    opr->IsDeathDestroy = false;
+    // The pool would also have dropped the destroyed entries it passed on its way to this one.
+    std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
+    pool->OutList.erase(pool->OutList.begin());
+    pool->OutList.emplace_back(go);
+    engine::Transform* t = go->transform();
+    t->SetAsLastSibling();
+    opr->InitROP(returnTime, nullptr, nullptr);
+    const TransformInfo& info = opr->OriginalTransform;
+    t->SetLocalPosition(info.Pos);
+    t->SetLocalRotation(EulerOf(info.Rotation));
+    t->SetLocalScale(info.Scale);
+    return opr;
+}
+
+// A pooled HUD object shown under `parent` for `returnTime` of game time.
+ObjectPoolReturn* ShowPooled(const char* objName, engine::Transform* parent, float returnTime) {
+    if (ObjectPoolReturn* again = ReuseOldestOut(objName, parent, returnTime)) return again;
+    FreeOneIfNoneIdle(objName);
+    return GameManager::Instance()->MakeObject(objName, parent, engine::Space::Self, returnTime, nullptr,
+                                               true, LoadType::UIPrefab);
 }
 
 void Restart(const engine::Ref<engine::GameObject>& go) {
@@ -296,10 +347,7 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
         if (bossHPBar.explain)
             bossHPBar.explain->SetText(NuvLocalization::Format(kSheet, kCurMaxKey, cur, max));
     } else if (panelObj) {
-        FreeOneIfNoneIdle(kHPGauge);
-        ObjectPoolReturn* made =
-            GameManager::Instance()->MakeObject(kHPGauge, panelObj->transform(), engine::Space::Self,
-                                                kHPGaugeTime, nullptr, true, LoadType::UIPrefab);
+        ObjectPoolReturn* made = ShowPooled(kHPGauge, panelObj->transform(), kHPGaugeTime);
         if (made) {
             if (auto* gauge = made->GetComponent<HPgauge>()) gauge->Set(cur, max);
             made->transform()->SetLocalPosition(placed);
@@ -310,10 +358,7 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
 
 void PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
     if (!panelObj) return;
-    FreeOneIfNoneIdle(kNumberText);
-    ObjectPoolReturn* made =
-        GameManager::Instance()->MakeObject(kNumberText, panelObj->transform(), engine::Space::Self,
-                                            kNumberTextTime, nullptr, true, LoadType::UIPrefab);
+    ObjectPoolReturn* made = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime);
     if (!made) return;
     if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg);
     engine::Random& cosmetic = engine::Random::Cosmetic();

@@ -2,6 +2,7 @@
 // warning, boss and level-up effects, the gold pickup and the wave and skill icons.
 #include <string>
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "battle_ui/hud/DropSkillBox.h"
 #include "battle_ui/hud/HPgauge.h"
 #include "battle_ui/hud/Icon_Skill.h"
@@ -24,6 +25,8 @@ using engine::Ref;
 using engine::Vector3;
 namespace ui = engine::ui;
 using DLL_Datatables::eAbilityType;
+using DLL_Datatables::eTotorialActionTargetType;
+using CopyAction = StoryBoard::eStoryBoardCopyAction;
 
 const TemplateBuilder B = TemplateBuilder()
                               .OnLayer(engine::LayerMask::UI)
@@ -116,6 +119,7 @@ void BuildUserInterface(PopupIngame* hud, GameObject* board, GameObject* root) {
         Ref<ui::UICamera>(root->transform()->Find("Camera")->gameObject()->GetComponent<ui::UICamera>());
 
     GameObject* bilboard = B.Child(board, "uibilboard");
+    StoryBoard_Clone::Add(bilboard, eTotorialActionTargetType::TATT_TowerUIBilboard, CopyAction::None);
     u.uibilboard = Ref<engine::Transform>(bilboard->transform());
     ui::Sprite* gaugeBack = B.Sprite(bilboard, "towerGauge", "tower_gauge_bg", 200, 24, 2, {0, -200, 0});
     u.towerGaugeTrans = Ref<engine::Transform>(gaugeBack->transform());
@@ -166,6 +170,9 @@ void BuildSkillWheel(PopupIngame* hud, GameObject* board) {
         ui::Button* btn = B.Button(wheel, "SkillBtn", kSlotSize, kSlotSize, 10, pos, "skill_slot");
         GameObject* slotObj = btn->gameObject();
         auto* slot = slotObj->AddComponent<IngameSkillButton>();
+        if (k == 0)
+            StoryBoard_Clone::Add(slotObj, eTotorialActionTargetType::TATT_DropSkill_1Slot,
+                                  CopyAction::UIButton, "CopyEquipSkillData");
         slot->Btn = Ref<ui::Button>(btn);
         slot->bg = Ref<ui::Sprite>(slotObj->GetComponent<ui::Sprite>());
         GameObject* iconRoot = B.Child(slotObj, "icon");
@@ -201,6 +208,9 @@ void BuildCoinRows(PopupIngame* hud, GameObject* board) {
             B.Child(rows, "StatusLevelList", {static_cast<float>(2 * k - (n - 1)) * 105.0f, 0, 0});
         auto* row = rowObj->AddComponent<StatusLevelList>();
         row->abilityType = kCoinRows[k];
+        if (kCoinRows[k] == eAbilityType::AT_ATK)
+            StoryBoard_Clone::Add(rowObj, eTotorialActionTargetType::TATT_IngameCoin,
+                                  CopyAction::EventTrigger);
         ui::Sprite* bg = B.Sprite(rowObj, "trigger", "damage_button", 200, 220, 5);
         bg->gameObject()->AddComponent<ui::TouchCollider>();
         auto* trigger = bg->gameObject()->AddComponent<ui::EventTrigger>();
@@ -242,6 +252,7 @@ GameObject* BuildIngame() {
     BuildDungeon(hud, dungeonGroup);
 
     hud->expBar = MakeBar(board, "expBar", {0, 720, 0}, "exp_gauge");
+    StoryBoard_Clone::Add(hud->expBar.obj.Get(), eTotorialActionTargetType::TATT_EXPGauge, CopyAction::None);
     GameObject* flash = B.Sprite(hud->expBar.obj.Get(), "expEffect", "exp_flash", 720, 60, 5)->gameObject();
     flash->SetActive(false);
     hud->expEffect = Ref<GameObject>(flash);
@@ -253,6 +264,8 @@ GameObject* BuildIngame() {
     ui::Button* autoButton =
         MakeButton(hud, board, "autoBtn", {440, -300, 0}, &PopupIngame::OnClickSkillAuto);
     hud->autoBtn.btn = Ref<ui::Button>(autoButton);
+    StoryBoard_Clone::Add(autoButton->gameObject(), eTotorialActionTargetType::TATT_AutoPlayBtn,
+                          CopyAction::UIButton);
     hud->autoBtn.bG = Ref<ui::Sprite>(autoButton->GetComponent<ui::Sprite>());
     hud->autoBtn.icon =
         Ref<ui::Sprite>(B.Sprite(autoButton->gameObject(), "icon", "auto_button_icon_02", 80, 80, 11));
@@ -264,6 +277,7 @@ GameObject* BuildIngame() {
     ui::Button* speed =
         MakeButton(hud, board, "ingameSpeedBtn", {440, -430, 0}, &PopupIngame::OnClickChangeIngameSpeed);
     hud->ingameSpeedBtn.btn = Ref<ui::Button>(speed);
+    StoryBoard_Clone::Add(speed->gameObject(), eTotorialActionTargetType::TATT_X2Btn, CopyAction::UIButton);
     hud->ingameSpeedBtn.icon = Ref<ui::Sprite>(B.Sprite(speed->gameObject(), "icon", "x1_icon", 80, 80, 11));
     hud->ingameSpeedBtn.explain =
         Ref<ui::Label>(B.Label(speed->gameObject(), "explain", 100, 40, 12, {0, -40, 0}));
@@ -281,9 +295,12 @@ GameObject* BuildIngame() {
     for (int k = 0; k < kHitFlashes; ++k) {
         ui::Sprite* red = B.Sprite(board, "hitEffect", "hit_flash", 1080, 1920, 30);
         red->color = engine::Color(1.0f, 0.0f, 0.0f, 0.0f);
+        // The play list shows a flash's start state between hits, so the start is the clear one: the red
+        // rises over the flash and is gone when it ends.
         auto* pulse = red->gameObject()->AddComponent<ui::TweenAlpha>();
-        pulse->from = 0.4f;
-        pulse->to = 0.0f;
+        pulse->from = 0.0f;
+        pulse->to = 0.4f;
+        pulse->method = ui::TweenMethod::EaseIn;
         pulse->duration = 0.3f;
         pulse->SetEnabled(false);
         hud->hitEffectList.emplace_back(red->gameObject()->AddComponent<TweenPlayList>());
@@ -310,6 +327,7 @@ GameObject* BuildDropSkillBox() {
     fly->SetEnabled(false);
     auto* anim = root->AddComponent<engine::Animation>();
     root->AddComponent<DropSkillBox>()->anim = Ref<engine::Animation>(anim);
+    StoryBoard_Clone::Add(root, eTotorialActionTargetType::TATT_DropSkillBox, CopyAction::None);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "battle_ui/pickskill/IngamePickSkillList.h"
 #include "battle_ui/pickskill/PausePickSkillSlotList.h"
 #include "battle_ui/pickskill/PickSkillCombineHelpList.h"
@@ -164,6 +165,8 @@ GameObject* BuildOffer() {
     auto* popup = root->AddComponent<PopupPickSkill>();
     B.PopupDim(root, pt::kDesignWidth, pt::kDesignHeight);
     GameObject* board = B.PopupBoard(root, 1040, 1760, "popup_board_pickskill");
+    StoryBoard_Clone::Add(board, DLL_Datatables::eTotorialActionTargetType::TATT_PickSkillBoard,
+                          StoryBoard::eStoryBoardCopyAction::None);
 
     GameObject* exp = B.Child(board, "expBar", {0.0f, 820.0f, 0.0f});
     popup->expBar.obj = Ref<GameObject>(exp);
@@ -188,6 +191,10 @@ GameObject* BuildOffer() {
     GameObject* cards = B.Child(board, "grid", {0.0f, 250.0f, 0.0f});
     popup->grid = Ref<ui::Grid>(AddGrid(cards, 340.0f, 580.0f));
     for (int32_t k = 0; k < PopupPickSkill::kMaxCards; ++k) popup->pickSkills.emplace_back(BuildCard(cards));
+    // The tutorial's picks press the first card.
+    StoryBoard_Clone::Add(popup->pickSkills.front()->gameObject(),
+                          DLL_Datatables::eTotorialActionTargetType::TATT_PickSkill_1Slot,
+                          StoryBoard::eStoryBoardCopyAction::UIButton);
 
     ui::Button* reroll =
         B.Button(board, "skillChangeObj", 360, 110, 3, {-200.0f, -130.0f, 0.0f}, "popup_button_ad");

@@ -617,6 +617,49 @@ std::vector<std::string> CheckTables(const TableManager& t) {
                          "negative step number " + std::to_string(rows[i].StepIdx));
     }
 
+    // Each tutorial starts at step 0 and its last step holds the end row that records it; without one
+    // the board would hold the screen lock after its last step. A step number with no rows between
+    // them is an empty step the table's lookups make on purpose (a tap moves past it).
+    {
+        const auto& rows = t.Tutorial_DataTable.TutorialStepList;
+        struct Steps {
+            std::size_t firstRow = 0;
+            std::size_t lastStepRow = 0;
+            int32_t first = 0;
+            int32_t last = -1;
+            bool lastEnds = false;
+        };
+        std::map<eTutorialType, Steps> types;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int32_t step = rows[i].StepIdx;
+            if (step < 0) continue;
+            auto [it, added] = types.try_emplace(rows[i].TutorialType);
+            Steps& s = it->second;
+            if (added) {
+                s.firstRow = i;
+                s.first = step;
+            }
+            s.first = std::min(s.first, step);
+            if (step > s.last) {
+                s.last = step;
+                s.lastStepRow = i;
+                s.lastEnds = false;
+            }
+            if (step == s.last && rows[i].TutorialActionType == eTutorialActionType::TAT_TutorialEnd)
+                s.lastEnds = true;
+        }
+        for (const auto& [type, s] : types) {
+            if (s.first != 0)
+                c.Report(
+                    "Tutorial_DataTable", "TutorialStepList", s.firstRow, "StepIdx",
+                    engine::EnumName(type) + " starts at step " + std::to_string(s.first) + ", expected 0");
+            if (!s.lastEnds)
+                c.Report("Tutorial_DataTable", "TutorialStepList", s.lastStepRow, "TutorialActionType",
+                         engine::EnumName(type) + ": its last step " + std::to_string(s.last) +
+                             " holds no TAT_TutorialEnd row");
+        }
+    }
+
     // The package grant looks an IapIdx up in the diamond, package and pass sheets in turn and hands on
     // one shop index (diamond GoodsIdx, else IapIdx) that listeners compare with GoodsIdx, ProductID or
     // IapIdx: the keys must not meet across the sheets.

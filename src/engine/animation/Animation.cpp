@@ -123,17 +123,33 @@ char FoldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+// `a` equals `folded`, a name folded already, without regard to case.
+bool FoldsTo(std::string_view a, std::string_view folded) {
+    return a.size() == folded.size() &&
+           std::equal(a.begin(), a.end(), folded.begin(), [](char x, char y) { return FoldAscii(x) == y; });
+}
+
+std::string Folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = FoldAscii(c);
+    return out;
 }
 
 }  // namespace
 
+AnimationState::AnimationState(std::string name, ClipPtr clip)
+    : name_(std::move(name)), foldedName_(Folded(name_)), clip_(std::move(clip)) {
+    if (clip_) foldedClipName_ = Folded(clip_->name);
+    clipNamedAlike_ = clip_ && foldedClipName_ == foldedName_;
+}
+
 AnimationState* Animation::FindStateIgnoringCase(std::string_view name) const {
-    for (const auto& s : states_)
-        if ((s->clip() && EqualsIgnoringCase(s->clip()->name, name)) || EqualsIgnoringCase(s->name(), name))
-            return s.get();
+    // Enemies ask for their clips several times a frame: the names are folded once, when the state is
+    // made (a clip is shared and const, its name fixed), and a clip named as its state is one test.
+    for (const auto& s : states_) {
+        if (FoldsTo(name, s->foldedName_)) return s.get();
+        if (s->clip_ && !s->clipNamedAlike_ && FoldsTo(name, s->foldedClipName_)) return s.get();
+    }
     return nullptr;
 }
 

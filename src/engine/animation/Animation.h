@@ -34,7 +34,7 @@ class Animated : public Component {
 
 class AnimationState {
   public:
-    AnimationState(std::string name, ClipPtr clip) : name_(std::move(name)), clip_(std::move(clip)) {}
+    AnimationState(std::string name, ClipPtr clip);
 
     const std::string& name() const { return name_; }
     const ClipPtr& clip() const { return clip_; }
@@ -60,6 +60,9 @@ class AnimationState {
   private:
     friend class Animation;
     std::string name_;
+    // The names in ASCII lower case, for the case-blind lookup.
+    std::string foldedName_, foldedClipName_;
+    bool clipNamedAlike_ = false;  // the clip's name folds to the state's
     ClipPtr clip_;
     float sampledTime_ = -1.0f;
 };

@@ -395,9 +395,15 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
         return;
     }
     if (parent && parent->gameObject()->IsDestroyed()) return;
-    Vector3 worldPos = t->position();
-    Quaternion worldRot = t->rotation();
-    Vector3 worldScale = t->lossyScale();
+    // The world placement is only read to keep it (pooled objects move under a parent keeping their
+    // local one at every shot and hit).
+    Vector3 worldPos, worldScale;
+    Quaternion worldRot;
+    if (worldPositionStays) {
+        worldPos = t->position();
+        worldRot = t->rotation();
+        worldScale = t->lossyScale();
+    }
     Unlink(t);
     if (parent)
         Link(t, parent);

@@ -127,6 +127,10 @@ class PhysicsWorld {
     void PlaceFresh();
     void Integrate();
     void Detect();
+    // Whether a pair whose bounds overlap counts as a contact at this step, past the test of two
+    // spheres touching (`spheresApart`: both are spheres and that test failed). Kept out of line so
+    // the loop over the candidates stays small.
+    [[gnu::noinline]] bool Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const;
     void Report();
     void SortPairs();
     bool WasTouching(const Pair& p) const {
@@ -267,24 +271,32 @@ void PhysicsWorld::Detect() {
             std::swap(a, b);
         }
         const Pair pair{a->serial, b->serial, i, j, a->generation, b->generation};
-        bool touching;
+        // Two spheres touching where the step ends, the common case, stays in this small loop body.
         if (!a->box && !b->box) {
             const Vec3 d = a->centre - b->centre;
             const float r = a->radius + b->radius;
-            touching = Dot(d, d) <= r * r;
-        } else {
-            touching = physics::Touching(ShapeOf(i), ShapeOf(j));
+            if (Dot(d, d) <= r * r) {
+                current_.push_back(pair);
+                return;
+            }
         }
-        if (!touching) {
-            // Apart where the step ends: a pass through the other within the step is a new contact (it
-            // leaves at the next step); a pair that was touching has simply come apart.
-            const bool moved = Dot(a->motion, a->motion) > 0 || Dot(b->motion, b->motion) > 0;
-            if (!moved || !physics::SweptOverlap(ShapeOf(i), a->motion, ShapeOf(j), b->motion)) return;
-            if (WasTouching(pair)) return;
-        }
-        current_.push_back(pair);
+        if (Meets(pair, *a, *b, !a->box && !b->box)) current_.push_back(pair);
     });
     SortPairs();
+}
+
+bool PhysicsWorld::Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const {
+    const uint32_t i = pair.slotA, j = pair.slotB;
+    if (!spheresApart && physics::Touching(ShapeOf(i), ShapeOf(j))) return true;
+    // Apart where the step ends: a pass through the other within the step is a new contact (it
+    // leaves at the next step); a pair that was touching has simply come apart.
+    const bool moved = Dot(a.motion, a.motion) > 0 || Dot(b.motion, b.motion) > 0;
+    if (!moved) return false;
+    // A bullet's sweep spans many enemies' bounds: two spheres are tested as placed, without shapes.
+    const bool met = spheresApart
+                         ? physics::SpheresMeet(a.centre, a.radius, a.motion, b.centre, b.radius, b.motion)
+                         : physics::SweptOverlap(ShapeOf(i), a.motion, ShapeOf(j), b.motion);
+    return met && !WasTouching(pair);
 }
 
 void PhysicsWorld::SortPairs() {

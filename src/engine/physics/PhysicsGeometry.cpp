@@ -7,18 +7,6 @@ namespace engine::physics {
 
 namespace {
 
-float Clamp01(float t) {
-    return t < 0 ? 0 : (t > 1 ? 1 : t);
-}
-
-float SquaredDistanceToSegment(Vec3 p0, Vec3 d, Vec3 q) {
-    const float dd = Dot(d, d);
-    float t = 0;
-    if (dd > 0) t = Clamp01(Dot(q - p0, d) / dd);
-    const Vec3 e = p0 + d * t - q;
-    return Dot(e, e);
-}
-
 // The distance from a point moving along the segment to a box is convex in the segment parameter, so a
 // golden-section search finds its minimum; 40 rounds narrow [0, 1] below float resolution.
 bool SegmentTouchesBox(Vec3 p0, Vec3 d, const Shape& box, float r2) {
@@ -96,10 +84,8 @@ float SquaredDistanceToBox(const Shape& box, Vec3 p) {
 
 bool SweptOverlap(const Shape& a, Vec3 motionA, const Shape& b, Vec3 motionB) {
     const Vec3 rel = motionA - motionB;  // A's motion seen from B, with B held at its current pose
-    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
-        const float r = a.radius + b.radius;
-        return SquaredDistanceToSegment(a.centre - rel, rel, b.centre) <= r * r;
-    }
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere)
+        return SpheresMeet(a.centre, a.radius, motionA, b.centre, b.radius, motionB);
     if (a.kind == ShapeKind::Sphere) return SegmentTouchesBox(a.centre - rel, rel, b, a.radius * a.radius);
     if (b.kind == ShapeKind::Sphere) return SegmentTouchesBox(b.centre + rel, -rel, a, b.radius * b.radius);
     return SweptBoxes(a, rel, b);

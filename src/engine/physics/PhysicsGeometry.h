@@ -84,6 +84,28 @@ struct Shape {
     }
 };
 
+inline float Clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+
+// From q to the nearest point of the segment from p0 to p0 + d.
+inline float SquaredDistanceToSegment(Vec3 p0, Vec3 d, Vec3 q) {
+    const float dd = Dot(d, d);
+    float t = 0;
+    if (dd > 0) t = Clamp01(Dot(q - p0, d) / dd);
+    const Vec3 e = p0 + d * t - q;
+    return Dot(e, e);
+}
+
+// Whether two spheres, each at `centre` where the step ends after moving by its `motion`, touch at any
+// moment of the step (SweptOverlap for two spheres, without building their shapes).
+inline bool SpheresMeet(Vec3 centreA, float radiusA, Vec3 motionA, Vec3 centreB, float radiusB,
+                        Vec3 motionB) {
+    const Vec3 rel = motionA - motionB;  // A's motion seen from B, with B held at its current pose
+    const float r = radiusA + radiusB;
+    return SquaredDistanceToSegment(centreA - rel, rel, centreB) <= r * r;
+}
+
 // Bounds of the shape over the step: its current bounds joined with those moved back by `motion`.
 inline Aabb SweptBounds(const Shape& s, Vec3 motion) {
     Aabb b = s.Bounds();

@@ -7,36 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/gamemanager/GameManager.h"
 
-namespace {
-constexpr float kHitEffectLife = 0.4f;
-constexpr float kHitEffectHeight = 1.0f;
-}  // namespace
-
-void SkillAreaDamage::Awake() {
-    SkillBase::Awake();
-    OnUpdateTic = [this](float sec) { UpdateTicDel(sec); };
-}
-
 void SkillAreaDamage::InitSkill(DamagePack dmg, engine::Vector3 targetPos) {
     SkillBase::InitSkill(std::move(dmg), targetPos);
-    maxTickTime = 0.2f;
-    curTickTime = 0.0f;
-    maxTime = 2.0f;
-    curTime = 0.0f;
+    ResetAreaTimes();
     enemys.clear();
-}
-
-void SkillAreaDamage::SetTime(float maxT, float tick) {
-    maxTickTime = tick;
-    curTickTime = 0.0f;
-    maxTime = maxT;
-    StartCoroutine(FirstHit());
-}
-
-engine::Routine SkillAreaDamage::FirstHit() {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    UpdateTic();
 }
 
 void SkillAreaDamage::OnTriggerEnter(engine::Collider* other) {
@@ -53,16 +27,6 @@ void SkillAreaDamage::OnTriggerExit(engine::Collider* other) {
     auto it =
         std::find_if(enemys.begin(), enemys.end(), [e](const Contact& c) { return c.enemy.Get() == e; });
     if (it != enemys.end()) enemys.erase(it);
-}
-
-void SkillAreaDamage::UpdateTicDel(float sec) {
-    curTime += sec;
-    curTickTime += sec;
-    if (curTickTime >= maxTickTime) {
-        curTickTime = 0.0f;
-        UpdateTic();
-    }
-    if (curTime >= maxTime) ReturnToPool();
 }
 
 // Entries whose enemy went back to its pool got no exit; its serial tells them apart from a live one.

@@ -16,18 +16,10 @@ constexpr float kLoopShowDelay = 0.4f;
 constexpr float kExplosionLife = 1.0f;
 }  // namespace
 
-void SkillBlackHole::Awake() {
-    SkillBase_NeedNotification::Awake();
-    OnUpdateTic = [this](float sec) { UpdateTicDel(sec); };
-}
-
 void SkillBlackHole::InitSkill(DamagePack dmg, engine::Vector3 targetPos) {
     SkillBase_NeedNotification::InitSkill(std::move(dmg), targetPos);
     target = targetPos;
-    maxTickTime = 0.2f;
-    curTickTime = 0.0f;
-    maxTime = 2.0f;
-    curTime = 0.0f;
+    ResetAreaTimes();
     enemys.clear();
     characters.clear();
     if (combineObj) combineObj->SetActive(false);
@@ -42,19 +34,6 @@ engine::Routine SkillBlackHole::ShowLoopAfter(float t) {
     return WaitAfterCB(t, [this] {
         if (loopObj) loopObj->SetActive(true);
     });
-}
-
-void SkillBlackHole::SetTime(float maxT, float tick) {
-    maxTickTime = tick;
-    curTickTime = 0.0f;
-    maxTime = maxT;
-    StartCoroutine(FirstHit());
-}
-
-engine::Routine SkillBlackHole::FirstHit() {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    UpdateTic();
 }
 
 void SkillBlackHole::SetData(RowRef<DLL_Datatables::cPickSkill_Attribute> attr,
@@ -93,16 +72,6 @@ void SkillBlackHole::OnUpdateEnemyDeath(engine::Ref<EnemyBase> enemy) {
 
 void SkillBlackHole::PruneEnemies() {
     SkillContactLists{enemys, characters}.PruneGone();
-}
-
-void SkillBlackHole::UpdateTicDel(float sec) {
-    curTime += sec;
-    curTickTime += sec;
-    if (curTickTime >= maxTickTime) {
-        curTickTime = 0.0f;
-        UpdateTic();
-    }
-    if (curTime >= maxTime && gameObject()->ActiveInHierarchy()) ReturnToPool();
 }
 
 void SkillBlackHole::UpdateTic() {

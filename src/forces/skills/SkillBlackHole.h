@@ -6,18 +6,15 @@
 #include "data/save/RowRef.h"
 #include "data/tables/containers/cPickSkill_DataTable.h"
 #include "data/tables/containers/cSkill_DataTable.h"
+#include "forces/skills/SkillArea.h"
 #include "forces/skills/SkillBase_NeedNotification.h"
 #include "forces/skills/SkillContact.h"
 
 class CharacterBase;
 class EnemyBase;
 
-class SkillBlackHole : public SkillBase_NeedNotification {
+class SkillBlackHole : public SkillArea<SkillBase_NeedNotification> {
   public:
-    float maxTickTime = 0.2f;
-    float curTickTime = 0.0f;
-    float maxTime = 2.0f;
-    float curTime = 0.0f;
     // Shown for a combined skill; optional.
     engine::Ref<engine::GameObject> combineObj;
     // The swirl, shown 0.4 s after arming.
@@ -32,8 +29,6 @@ class SkillBlackHole : public SkillBase_NeedNotification {
     engine::Vector3 target;
     engine::Vector3 scale;
 
-    // Set-up: the pool handle and the per-frame step.
-    void Awake() override;
     void InitSkill(DamagePack dmg, engine::Vector3 targetPos) override;
     // Deactivation: the swirl hides, the routines stop, the explosion and the final blast.
     void OnDisable() override;
@@ -42,8 +37,6 @@ class SkillBlackHole : public SkillBase_NeedNotification {
     void OnTriggerExit(engine::Collider* other) override;
     void OnUpdateEnemyDeath(engine::Ref<EnemyBase> enemy) override;
 
-    // tick seconds between hits, maxT seconds of life; the first hit lands two frames after.
-    void SetTime(float maxT, float tick);
     void SetData(RowRef<DLL_Datatables::cPickSkill_Attribute> attr,
                  RowRef<DLL_Datatables::cSkill_Special> special);
     void SetStartScale(float s);
@@ -54,12 +47,10 @@ class SkillBlackHole : public SkillBase_NeedNotification {
     // del after t seconds of scaled time (at once for t ≤ 0).
     void Start_CO_WaitTime_After_CB(float t, voidDelegate del);
 
-    void UpdateTicDel(float sec);
     // One hit on every listed enemy that still lives and is still the one listed.
-    void UpdateTic();
+    void UpdateTic() override;
 
   private:
-    engine::Routine FirstHit();
     engine::Routine ShowLoopAfter(float t);
     // Drops entries whose enemy is gone, dead or re-armed since it was listed.
     void PruneEnemies();

@@ -13,40 +13,14 @@
 using DLL_Datatables::eEffectType;
 using DLL_Datatables::eSpecialSkillType;
 
-namespace {
-constexpr float kHitEffectLife = 0.4f;
-constexpr float kHitEffectHeight = 1.0f;
-}  // namespace
-
-void SkillForceArea::Awake() {
-    SkillBase_NeedNotification::Awake();
-    OnUpdateTic = [this](float sec) { UpdateTicDel(sec); };
-}
-
 void SkillForceArea::InitSkill(DamagePack dmg, engine::Vector3 targetPos) {
     SkillBase_NeedNotification::InitSkill(std::move(dmg), targetPos);
-    maxTickTime = 0.2f;
-    curTickTime = 0.0f;
-    maxTime = 2.0f;
-    curTime = 0.0f;
+    ResetAreaTimes();
     enemys.clear();
     characters.clear();
     if (combineObj) combineObj->SetActive(false);
     specialData = nullptr;
     attrData = nullptr;
-}
-
-void SkillForceArea::SetTime(float maxT, float tick) {
-    maxTickTime = tick;
-    curTickTime = 0.0f;
-    maxTime = maxT;
-    StartCoroutine(FirstHit());
-}
-
-engine::Routine SkillForceArea::FirstHit() {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    UpdateTic();
 }
 
 void SkillForceArea::SetData(RowRef<DLL_Datatables::cSkill_Attribute> attr,
@@ -119,16 +93,6 @@ void SkillForceArea::OnUpdatePickSkill(PickSkillInfo& pickSkill) {
 
 void SkillForceArea::PruneEnemies() {
     SkillContactLists{enemys, characters}.PruneGone();
-}
-
-void SkillForceArea::UpdateTicDel(float sec) {
-    curTime += sec;
-    curTickTime += sec;
-    if (curTickTime >= maxTickTime) {
-        curTickTime = 0.0f;
-        UpdateTic();
-    }
-    if (curTime >= maxTime && gameObject()->ActiveInHierarchy()) ReturnToPool();
 }
 
 void SkillForceArea::UpdateTic() {

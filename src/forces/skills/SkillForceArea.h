@@ -5,6 +5,7 @@
 
 #include "data/save/RowRef.h"
 #include "data/tables/containers/cSkill_DataTable.h"
+#include "forces/skills/SkillArea.h"
 #include "forces/skills/SkillBase_NeedNotification.h"
 #include "forces/skills/SkillContact.h"
 
@@ -12,15 +13,11 @@ class CharacterBase;
 class EnemyBase;
 class PickSkillInfo;
 
-class SkillForceArea : public SkillBase_NeedNotification {
+class SkillForceArea : public SkillArea<SkillBase_NeedNotification> {
   public:
     // Hit effects shown per tick, at most.
     static constexpr int kMaxHitEffects = 30;
 
-    float maxTickTime = 0.2f;
-    float curTickTime = 0.0f;
-    float maxTime = 2.0f;
-    float curTime = 0.0f;
     // Shown for a combined skill; the template always has it.
     engine::Ref<engine::GameObject> combineObj;
     engine::Vector3 startScale;
@@ -29,8 +26,6 @@ class SkillForceArea : public SkillBase_NeedNotification {
     RowRef<DLL_Datatables::cSkill_Special> specialData;
     RowRef<DLL_Datatables::cSkill_Attribute> attrData;
 
-    // Set-up: the pool handle and the per-frame step.
-    void Awake() override;
     void InitSkill(DamagePack dmg, engine::Vector3 targetPos) override;
     // Keep the list of who is inside.
     void OnTriggerEnter(engine::Collider* other) override;
@@ -39,8 +34,6 @@ class SkillForceArea : public SkillBase_NeedNotification {
     // Another force-area skill replaces this area; a size or damage pick skill re-arms it.
     void OnUpdatePickSkill(PickSkillInfo& pickSkill) override;
 
-    // tick seconds between hits, maxT seconds of life; the first hit lands two frames after.
-    void SetTime(float maxT, float tick);
     void SetData(RowRef<DLL_Datatables::cSkill_Attribute> attr,
                  RowRef<DLL_Datatables::cSkill_Special> special);
     // startScale = (s, s, s), which also becomes the local scale.
@@ -49,12 +42,10 @@ class SkillForceArea : public SkillBase_NeedNotification {
     void SetMultipleScale(float mul);
     void SetCombineSkill();
 
-    void UpdateTicDel(float sec);
     // One hit on every listed enemy that still lives and is still the one listed.
-    void UpdateTic();
+    void UpdateTic() override;
 
   private:
-    engine::Routine FirstHit();
     // Drops entries whose enemy is gone, dead or re-armed since it was listed.
     void PruneEnemies();
 };

@@ -15,11 +15,15 @@ bool Reads(const engine::Ref<engine::GameObject>& r, const engine::Ref<engine::G
     return live ? r == target : r.Get() == obj;
 }
 
+// Each list holds an object at most once (GetObject and AttachObject keep it so), so the search stops at
+// the first match: objects mostly come back in the order they went out, near the front of the list.
 void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
     const engine::Ref<engine::GameObject> target(const_cast<engine::GameObject*>(obj));
     const bool live = obj && target.Get() == obj;
-    std::erase_if(list,
-                  [&](const engine::Ref<engine::GameObject>& r) { return Reads(r, target, obj, live); });
+    const auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<engine::GameObject>& r) {
+        return Reads(r, target, obj, live);
+    });
+    if (it != list.end()) list.erase(it);
 }
 
 }  // namespace
@@ -27,6 +31,7 @@ void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::
 engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPanal, LoadType loadType,
                                           bool isSoundPlay) {
     engine::GameObject* found = nullptr;
+    size_t foundAt = 0;
     for (size_t i = 0; i < PoolList.size();) {
         engine::GameObject* candidate = PoolList[i].Get();
         if (!candidate) {
@@ -37,10 +42,12 @@ engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPa
         }
         if (!candidate->activeSelf()) {
             found = candidate;
+            foundAt = i;
             break;
         }
         ++i;
     }
+    bool listedAt = found != nullptr;  // still at PoolList[foundAt], unless a hook below moves it
     if (!found) {
         found = AddObject(name, false, loadType, isSoundPlay);
         if (!found) return nullptr;
@@ -50,7 +57,12 @@ engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPa
     }
     if (loadType != LoadType::UIPrefab && !isNeedPanal) found->transform()->SetParent(nullptr, true);
     if (loadType != LoadType::List) found->SetActive(true);
-    EraseRef(PoolList, found);
+    // Waking the object may have run code that changed the lists: only then is it searched for.
+    listedAt = listedAt && foundAt < PoolList.size() && PoolList[foundAt].Get() == found;
+    if (listedAt)
+        PoolList.erase(PoolList.begin() + static_cast<std::ptrdiff_t>(foundAt));
+    else
+        EraseRef(PoolList, found);
     EraseRef(OutList, found);
     OutList.emplace_back(found);
     return found;

@@ -82,6 +82,7 @@ double Round3(double v) {
 }  // namespace
 
 ChapterRun::ChapterRun(Plan plan) : plan_(std::move(plan)) {
+    if (plan_.attach) state_ = State::WaitBattle;
     if (plan_.trace) trace_.open(*plan_.trace, std::ios::out | std::ios::trunc | std::ios::binary);
     IngameModeBase::castListener = [this](int32_t skillIdx, DLL_Datatables::eSpecialSkillType type) {
         OnCast(skillIdx, type);

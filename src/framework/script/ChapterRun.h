@@ -1,9 +1,10 @@
 #pragma once
 // A whole battle played without a player: once the lobby stands it starts main chapter N (as the main
 // page's start does, without the stamina), a daily dungeon at its selected stage, or the stored chapter
-// at its cached wave (through the lobby's question to continue it, which other plans decline); it takes the
-// first card of every offer and declines the extra level through the real popups, takes the revival while an
-// ad is possible, and ends the run when the result opens (or right after a chosen wave's save). With a trace
+// at its cached wave (through the lobby's question to continue it, which other plans decline); attached,
+// it waits instead for a battle its caller's own taps start. It takes the first card of every offer and
+// declines the extra level through the real popups, takes the revival while an ad is possible, and ends
+// the run when the result opens (or right after a chosen wave's save). With a trace
 // file it writes one JSON object a line: "start", "pick", "wave", "revival", "cast" (each special skill cast
 // made) and, after the quit save, "end" with the stored document's SHA-256.
 //
@@ -28,6 +29,9 @@ class ChapterRun {
         std::optional<int32_t> chapter;
         std::optional<DLL_Datatables::eDungeonGroupType> dungeon;
         bool resume = false;
+        // The caller's own taps start the battle (the lobby's enter button): the run waits for it and plays
+        // it to its result instead of starting one itself.
+        bool attach = false;
         std::optional<int32_t> quitAfterWave;
         std::optional<std::filesystem::path> trace;
         // Written into the "start" line.

@@ -1,4 +1,5 @@
 // The abilities page's tree and its list templates: the gold-ability row and the research icon.
+#include "battle_ui/StoryBoard_Clone.h"
 #include "engine/core/Assets.h"
 #include "framework/helpers/UIDragScrollView_Double.h"
 #include "lobby/ability/AbilityInfo.h"
@@ -143,6 +144,9 @@ GameObject* AbilityInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
         B.Sprite(info->tabList[1].btn->gameObject(), "lock", "tab_lock", 60, 70, 9, Vector3(180.0f, 0, 0))
             ->gameObject();
     info->pickSkillResearchLock = Ref<GameObject>(lock);
+    StoryBoard_Clone::Add(info->tabList[1].btn->gameObject(),
+                          DLL_Datatables::eTotorialActionTargetType::TATT_Ability_Pickskill_Tab,
+                          StoryBoard::eStoryBoardCopyAction::UIButton);
 
     ui::ScrollView* view = nullptr;
     ui::Grid* rows = nullptr;
@@ -150,6 +154,8 @@ GameObject* AbilityInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
     info->statusGrid = Ref<ui::Grid>(rows);
     info->abilityScrollview = Ref<ui::ScrollView>(view);
     info->tabList[0].activate.emplace_back(status);
+    StoryBoard_Clone::Add(status, DLL_Datatables::eTotorialActionTargetType::TATT_AbilityBoard,
+                          StoryBoard::eStoryBoardCopyAction::None);
 
     GameObject* pick = MakeList(page, "pickGrid", 250.0f, 260.0f, 4, &view, &rows);
     info->pickGrid = Ref<ui::Grid>(rows);

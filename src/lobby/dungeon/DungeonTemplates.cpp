@@ -1,7 +1,9 @@
 #include "lobby/dungeon/DungeonTemplates.h"
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "engine/core/Assets.h"
 #include "framework/templates/TemplateBuilder.h"
+#include "lobby/LobbyTemplateParts.h"
 #include "lobby/dungeon/DailyDungeonInfoList.h"
 #include "lobby/dungeon/PopupDailyDungeonJoin.h"
 #include "lobby/dungeon/PopupDailyEventInfo.h"
@@ -9,38 +11,18 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::Ref;
-using engine::Vector3;
-namespace ui = engine::ui;
-
-const TemplateBuilder B =
-    TemplateBuilder().OnLayer(engine::LayerMask::UI).WithAtlas("UILobby").WithFontSize(32);
+using namespace lobby_templates;
+const TemplateBuilder& B = Builder();
 
 constexpr float kRowHeight = 300.0f;
-
-GameObject* PopupRoot(const std::string& name) {
-    GameObject* root = B.UiRoot(name);
-    auto* r = root->GetComponent<ui::Root>();
-    r->manualWidth = 1080;
-    r->manualHeight = 1920;
-    return root;
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
 
 GameObject* BuildEventInfo() {
     GameObject* root = PopupRoot("PopupDailyEventInfo");
     auto* popup = root->AddComponent<PopupDailyEventInfo>();
-    B.PopupDim(root);
-    GameObject* board = B.PopupBoard(root, 1000, 1400);
+    GameObject* board = DimAndBoard(root, 1000, 1400);
     TemplateBuilder::Localize(B.Label(board, "title", 800, 70, 4, Vector3(0, 630.0f, 0), 44), "ui_lobby",
                               315);
-    ui::Button* close = B.Button(board, "closeBtn", 100, 100, 6, Vector3(440.0f, 640.0f, 0), "popup_close");
-    close->onClick.Add(ui::Handler(static_cast<PopupBase*>(popup), &PopupBase::ClosePopup));
+    CloseButton(board, popup, Vector3(440.0f, 640.0f, 0));
 
     GameObject* list = B.Child(board, "scrollView", Vector3(0, 520.0f, 0));
     auto* panel = list->AddComponent<ui::Panel>();
@@ -111,17 +93,17 @@ GameObject* KeyGroup(PopupDailyDungeonJoin* popup, GameObject* board, const std:
 GameObject* BuildJoin() {
     GameObject* root = PopupRoot("PopupDailyDungeonJoin");
     auto* popup = root->AddComponent<PopupDailyDungeonJoin>();
-    B.PopupDim(root);
-    GameObject* board = B.PopupBoard(root, 960, 1300);
+    GameObject* board = DimAndBoard(root, 960, 1300);
     popup->frame = Ref<ui::Sprite>(board->GetComponent<ui::Sprite>());
-    ui::Button* close = B.Button(board, "closeBtn", 100, 100, 6, Vector3(420.0f, 590.0f, 0), "popup_close");
-    close->onClick.Add(ui::Handler(static_cast<PopupBase*>(popup), &PopupBase::ClosePopup));
+    CloseButton(board, popup, Vector3(420.0f, 590.0f, 0));
     popup->dungeonName = Ref<ui::Label>(B.Label(board, "dungeonName", 800, 70, 4, Vector3(0, 560.0f, 0), 44));
     for (const char* name : {"diaImg", "goldImg"})
         popup->dungeonImgList.emplace_back(
             Hidden(B.Sprite(board, name, name, 880, 420, 2, Vector3(0, 280.0f, 0))->gameObject()));
 
     GameObject* stage = B.Child(board, "stage", Vector3(0, 20.0f, 0));
+    StoryBoard_Clone::Add(stage, DLL_Datatables::eTotorialActionTargetType::TATT_PopupDailyDungeonStage,
+                          StoryBoard::eStoryBoardCopyAction::None);
     popup->stageNumber = Ref<ui::Label>(B.Label(stage, "stageNumber", 300, 80, 4, {}, 56));
     ui::Button* left = B.Button(stage, "leftBtn", 110, 110, 4, Vector3(-300.0f, 0, 0), "arrow_left");
     left->onClick.Add(ui::Handler(popup, &PopupDailyDungeonJoin::OnClickLeft));

@@ -1,5 +1,6 @@
 #include "lobby/dungeon/PopupDailyEventInfo.h"
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/tables/TableManager.h"
 #include "framework/gamemanager/GameManager.h"
 #include "lobby/dungeon/DailyDungeonInfoList.h"
@@ -17,6 +18,17 @@ void PopupDailyEventInfo::InitDailyEvent() {
         row->Set(dungeon);
         list.emplace_back(row);
     }
+    // The dungeon tutorials spotlight their own dungeon's row; without one running the first row holds
+    // the marker.
+    DailyDungeonInfoList* marked = list.empty() ? nullptr : list.front().Get();
+    for (const auto& row : list)
+        if (row && row->dungeonData && row->dungeonData->CheckTutorialType == StoryBoard::tutoType &&
+            StoryBoard::tutoType != DLL_Datatables::eTutorialType::TT_None)
+            marked = row.Get();
+    if (marked)
+        StoryBoard_Clone::Add(marked->gameObject(),
+                              DLL_Datatables::eTotorialActionTargetType::TATT_PopupDailyDungeonList,
+                              StoryBoard::eStoryBoardCopyAction::UIButton);
     grid->Reposition();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/AnimationType.h"
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/tables/TableManager.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,8 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using Target = DLL_Datatables::eTotorialActionTargetType;
+using Action = StoryBoard::eStoryBoardCopyAction;
 
 namespace {
 
@@ -140,6 +143,7 @@ GameObject* MainInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
         b.Button(root, "mainDungeonBtn", 440, 170, 12, Vector3(0.0f, -420.0f, 0.0f), "lobby_start_button");
     start->onClick.Add(ui::Handler(page, &MainInfo::OnClickStartChapter));
     page->mainDungeonBtn = Ref<ui::Button>(start);
+    StoryBoard_Clone::Add(start->gameObject(), Target::TATT_Lobby_Stage_Btn, Action::UIButton);
     b.Label(start->gameObject(), "Label", 400, 60, 13, Vector3(0.0f, 25.0f, 0.0f), 48)->SetText("Start");
     page->chapterCostValue = Ref<ui::Label>(
         b.Label(start->gameObject(), "chapterCostValue", 200, 44, 13, Vector3(0.0f, -45.0f, 0.0f), 34));
@@ -152,6 +156,7 @@ GameObject* MainInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
     ui::Button* mission =
         SideButton(b, page, left, "missionCenterBtn", "Missions", &MainInfo::OnClickMissionCenter);
     page->missionCenterBtn = Ref<ui::Button>(mission);
+    StoryBoard_Clone::Add(mission->gameObject(), Target::TATT_MissionCenterBtn, Action::UIButton);
     page->missionCenterLockObj = Ref<GameObject>(Lock(b, mission));
     ui::Button* pass = SideButton(b, page, left, "spacePassBtn", "Pass", &MainInfo::OnClickSpacePass);
     page->spacePassBtn = Ref<ui::Button>(pass);
@@ -159,6 +164,7 @@ GameObject* MainInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
     ui::Button* dungeon =
         SideButton(b, page, left, "dailyDungeonBtn", "Dungeons", &MainInfo::OnClickDailyDungeonInfo);
     page->dailyDungeonObj = Ref<GameObject>(dungeon->gameObject());
+    StoryBoard_Clone::Add(dungeon->gameObject(), Target::TATT_LobbyDungeonBtn, Action::UIButton);
     page->dailyLockObj = Ref<GameObject>(Lock(b, dungeon));
     SideButton(b, page, left, "settingsBtn", "Settings", &MainInfo::OnClickSettings);
 
@@ -170,6 +176,7 @@ GameObject* MainInfo::BuildPage(const TemplateBuilder& b, GameObject* grid) {
     ui::Button* idle = SideButton(b, page, right, "offRewardBtn", "Idle Reward", &MainInfo::OnClickOffReward);
     page->offReward.obj = Ref<GameObject>(idle->gameObject());
     page->offReward.btn = Ref<ui::Button>(idle);
+    StoryBoard_Clone::Add(idle->gameObject(), Target::TATT_Lobby_OffRewardBtn, Action::UIButton);
     page->adPackageObj = Ref<GameObject>(
         SideButton(b, page, right, "adPackageBtn", "No Ads", &MainInfo::OnClickRemoveADPackage)
             ->gameObject());

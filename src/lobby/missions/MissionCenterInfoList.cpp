@@ -76,6 +76,30 @@ void CloseToLobby() {
         popups->RemoveAllPopupWithOutSavePopup({ePopupType::Lobby});
 }
 
+// Leaves every popup but the lobby and turns the lobby to that page.
+void GoToLobby(LobbyUIState state, int32_t page) {
+    CloseToLobby();
+    GameManager::Instance()->Notify_OnLobbyMoveTo(state, page);
+}
+
+// Replaces the kept record with the stored one of the same key, when there is one.
+template <typename Record, typename Key>
+void Reread(Record& kept, const std::vector<Record>& stored, Key Record::*key) {
+    for (const Record& r : stored)
+        if (r.*key == kept.*key) {
+            kept = r;
+            return;
+        }
+}
+
+// The first quest row of that QuestIDX, or null.
+template <typename QuestRow>
+const QuestRow* FindQuest(const std::vector<const QuestRow*>& rows, int32_t idx) {
+    for (const QuestRow* row : rows)
+        if (row->QuestIDX == idx) return row;
+    return nullptr;
+}
+
 // Opens a lobby popup of that type and runs its set-up.
 template <typename Popup, typename SetUp>
 void OpenPopup(ePopupType type, SetUp setUp) {
@@ -179,56 +203,37 @@ void MissionCenterInfoList::ShowButtons(int64_t progressCount, int32_t maxCnt, b
                                  : 1.0f);
 }
 
-void MissionCenterInfoList::OnSyncDailyState() {
-    if (!dailyData) return;
-    EnterLobbyData* doc = Doc();
-    if (doc && doc->mission) {
-        for (const DailyMission& d : doc->mission->daily)
-            if (d.idx == dailyData->idx) {
-                dailyData = d;
-                break;
-            }
-    }
-    const cDailyQuest* quest = nullptr;
-    if (const TableManager* tables = TableManager::Instance()) {
-        for (const cDailyQuest* row :
-             GetDailyQuestList(tables->Mission_DataTable, doc ? doc->LastClearChapter() : 0))
-            if (row->QuestIDX == dailyData->idx) {
-                quest = row;
-                break;
-            }
-    }
+template <typename QuestRow>
+void MissionCenterInfoList::ShowQuestRow(const QuestRow* quest, eUserActionType uAT) {
     if (quest)
         ShowQuest(quest->NaviPositionType, quest->UserActionType, quest->FixRewardIDX, quest->QuestExplain,
                   quest->PurposeCount, true);
     else
-        ShowQuest(eNaviPositionType::QGT_None, dailyData->uAT, 0, 0, 0, false);
+        ShowQuest(eNaviPositionType::QGT_None, uAT, 0, 0, 0, false);
+}
+
+void MissionCenterInfoList::OnSyncDailyState() {
+    if (!dailyData) return;
+    EnterLobbyData* doc = Doc();
+    if (doc && doc->mission) Reread(*dailyData, doc->mission->daily, &DailyMission::idx);
+    const TableManager* tables = TableManager::Instance();
+    ShowQuestRow(
+        tables ? FindQuest(GetDailyQuestList(tables->Mission_DataTable, doc ? doc->LastClearChapter() : 0),
+                           dailyData->idx)
+               : nullptr,
+        dailyData->uAT);
     ShowButtons(dailyData->curCnt, dailyData->maxCnt, dailyData->isTake);
 }
 
 void MissionCenterInfoList::OnSyncAchieveState() {
     if (!achieveData) return;
     EnterLobbyData* doc = Doc();
-    if (doc && doc->mission) {
-        for (const Achievement& a : doc->mission->achieve)
-            if (a.uAT == achieveData->uAT) {
-                achieveData = a;
-                break;
-            }
-    }
-    const cAchievements* quest = nullptr;
-    if (const TableManager* tables = TableManager::Instance()) {
-        for (const cAchievements* row : GetAchievementList(tables->Mission_DataTable, achieveData->uAT))
-            if (row->QuestIDX == achieveData->idx) {
-                quest = row;
-                break;
-            }
-    }
-    if (quest)
-        ShowQuest(quest->NaviPositionType, quest->UserActionType, quest->FixRewardIDX, quest->QuestExplain,
-                  quest->PurposeCount, true);
-    else
-        ShowQuest(eNaviPositionType::QGT_None, achieveData->uAT, 0, 0, 0, false);
+    if (doc && doc->mission) Reread(*achieveData, doc->mission->achieve, &Achievement::uAT);
+    const TableManager* tables = TableManager::Instance();
+    ShowQuestRow(
+        tables ? FindQuest(GetAchievementList(tables->Mission_DataTable, achieveData->uAT), achieveData->idx)
+               : nullptr,
+        achieveData->uAT);
     const int64_t count = doc && doc->mission ? doc->mission->GetRecordCount(achieveData->uAT) : 0;
     ShowButtons(count, achieveData->maxCnt, achieveData->isTake);
 }
@@ -300,24 +305,20 @@ void MissionCenterInfoList::OnClickNavi() {
             return;
         }
         case eNaviPositionType::QGT_SummonShop: {
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Shop, 1);
+            GoToLobby(LobbyUIState::Shop, 1);
             if (uAT == eUserActionType::UAT_ViewAdsCount || uAT == eUserActionType::UAT_EquipmentSummon)
                 if (ShopInfo* shop = LobbyShopPage())
                     shop->MakeDrawTargetEffect(uAT == eUserActionType::UAT_ViewAdsCount);
             return;
         }
         case eNaviPositionType::QGT_GoodsShop:
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Shop, 3);
+            GoToLobby(LobbyUIState::Shop, 3);
             return;
         case eNaviPositionType::QGT_Equipment:
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Equip, 0);
+            GoToLobby(LobbyUIState::Equip, 0);
             return;
         case eNaviPositionType::QGT_Research:
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Ability, 0);
+            GoToLobby(LobbyUIState::Ability, 0);
             return;
         case eNaviPositionType::QGT_FastExploration: {
             const TableManager* tables = TableManager::Instance();
@@ -346,12 +347,10 @@ void MissionCenterInfoList::OnClickNavi() {
                 Toast(39, GameConst::SkillResearchOpenChapter);
                 return;
             }
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Ability, 1);
+            GoToLobby(LobbyUIState::Ability, 1);
             return;
         case eNaviPositionType::QGT_SpaceMining:
-            CloseToLobby();
-            gm->Notify_OnLobbyMoveTo(LobbyUIState::Contents, 0);
+            GoToLobby(LobbyUIState::Contents, 0);
             return;
         case eNaviPositionType::QGT_Lobby:
         default:

@@ -60,6 +60,9 @@ class MissionCenterInfoList : public engine::Component {
     // Shows the quest's reward and text, or clears them when there is no quest row.
     void ShowQuest(DLL_Datatables::eNaviPositionType nav, DLL_Datatables::eUserActionType uAT,
                    int32_t fixRewardIdx, int32_t questExplain, int32_t purposeCount, bool found);
+    // ShowQuest of a daily or achievement quest row; null shows the row as missing.
+    template <typename QuestRow>
+    void ShowQuestRow(const QuestRow* quest, DLL_Datatables::eUserActionType uAT);
     void ShowButtons(int64_t progressCount, int32_t maxCnt, bool isTake);
     void ClearIcon();
 };

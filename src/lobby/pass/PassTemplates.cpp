@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "framework/templates/TemplateBuilder.h"
+#include "lobby/LobbyTemplateParts.h"
 #include "lobby/pass/PopupSpacePass.h"
 #include "lobby/pass/PopupSpacePass_MissionBuy.h"
 #include "lobby/pass/PopupSpacePass_MissionInfo.h"
@@ -11,31 +12,13 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::Ref;
-using engine::Vector3;
-namespace ui = engine::ui;
-
-const TemplateBuilder B =
-    TemplateBuilder().OnLayer(engine::LayerMask::UI).WithAtlas("UILobby").WithFontSize(32);
+using namespace lobby_templates;
+const TemplateBuilder& B = Builder();
 
 constexpr float kRowHeight = 200.0f;
 constexpr float kViewHeight = 1000.0f;
 // Paid rewards a step can show.
 constexpr int kPaidIcons = 2;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
-GameObject* PopupRoot(const std::string& name) {
-    GameObject* root = B.UiRoot(name);
-    auto* r = root->GetComponent<ui::Root>();
-    r->manualWidth = 1080;
-    r->manualHeight = 1920;
-    return root;
-}
 
 PassRewardIcon RewardIcon(GameObject* parent, Vector3 pos) {
     PassRewardIcon icon;
@@ -136,10 +119,8 @@ PopupSpacePass::BuyBtn BuyGroup(PopupSpacePass* popup, GameObject* page, const s
 GameObject* BuildPass() {
     GameObject* root = PopupRoot("PopupSpacePass");
     auto* popup = root->AddComponent<PopupSpacePass>();
-    B.PopupDim(root);
-    GameObject* board = B.PopupBoard(root, 1060, 1700);
-    ui::Button* close = B.Button(board, "closeBtn", 100, 100, 6, Vector3(460.0f, 800.0f, 0), "popup_close");
-    close->onClick.Add(ui::Handler(static_cast<PopupBase*>(popup), &PopupBase::ClosePopup));
+    GameObject* board = DimAndBoard(root, 1060, 1700);
+    CloseButton(board, popup, Vector3(460.0f, 800.0f, 0));
     ui::Button* help = B.Button(board, "helpBtn", 90, 90, 6, Vector3(-460.0f, 800.0f, 0), "icon_help");
     help->onClick.Add(ui::Handler(popup, &PopupSpacePass::OnClickHelp));
 
@@ -182,10 +163,8 @@ GameObject* BuildPass() {
 GameObject* BuildMissionBuy() {
     GameObject* root = PopupRoot("PopupSpacePass_MissionBuy");
     auto* popup = root->AddComponent<PopupSpacePass_MissionBuy>();
-    B.PopupDim(root);
-    GameObject* board = B.PopupBoard(root, 860, 760);
-    ui::Button* close = B.Button(board, "closeBtn", 100, 100, 6, Vector3(370.0f, 330.0f, 0), "popup_close");
-    close->onClick.Add(ui::Handler(static_cast<PopupBase*>(popup), &PopupBase::ClosePopup));
+    GameObject* board = DimAndBoard(root, 860, 760);
+    CloseButton(board, popup, Vector3(370.0f, 330.0f, 0));
     popup->bonusValue = Ref<ui::Label>(B.Label(board, "bonusValue", 760, 60, 4, Vector3(0, 120.0f, 0), 40));
     ui::Button* buy =
         B.LabeledButton(board, "buyBtn", 340, 130, 4, Vector3(-190.0f, -220.0f, 0), "popup_button_04");
@@ -201,10 +180,8 @@ GameObject* BuildMissionBuy() {
 GameObject* BuildMissionInfo() {
     GameObject* root = PopupRoot("PopupSpacePass_MissionInfo");
     auto* popup = root->AddComponent<PopupSpacePass_MissionInfo>();
-    B.PopupDim(root);
-    GameObject* board = B.PopupBoard(root, 860, 1000);
-    ui::Button* close = B.Button(board, "closeBtn", 100, 100, 6, Vector3(370.0f, 450.0f, 0), "popup_close");
-    close->onClick.Add(ui::Handler(static_cast<PopupBase*>(popup), &PopupBase::ClosePopup));
+    GameObject* board = DimAndBoard(root, 860, 1000);
+    CloseButton(board, popup, Vector3(370.0f, 450.0f, 0));
     ui::Label* text = B.Label(board, "explain", 760, 800, 4, {}, 32);
     text->overflowMethod = ui::LabelOverflow::ShrinkContent;
     TemplateBuilder::Localize(text, "ui_lobby", 536);

@@ -5,13 +5,9 @@
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
-#include "engine/values/Format.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/helpers/GameUtils.h"
-#include "framework/popups/PopupAlarm.h"
 #include "framework/templates/TemplateBuilder.h"
 #include "lobby/shop/DrawChanceList.h"
-#include "lobby/shop/ShopWidgets.h"
 #include "ui/Ui.h"
 
 using namespace DLL_Datatables;
@@ -22,7 +18,7 @@ using engine::Ref;
 namespace {
 
 // Texts (sheet "ui_lobby").
-constexpr int kChanceKey = 76, kEquipLvKey = 113, kCostumeLvKey = 145, kLowestKey = 114, kHighestKey = 115;
+constexpr int kEquipLvKey = 113, kCostumeLvKey = 145;
 
 }  // namespace
 
@@ -35,46 +31,13 @@ void PopupDrawChance::InitChance(eDrawType dT) {
 }
 
 void PopupDrawChance::MakeRate() {
-    ui::Grid* layout = grid.Get();
-    if (layout) shop_widgets::DestroyChildren(layout->gameObject());
     const int key = drawType == eDrawType::DT_Costume ? kCostumeLvKey : kEquipLvKey;
-    shop_widgets::SetText(lv, NuvLocalization::Format("ui_lobby", key, cacheLv));
     const TableManager* tables = TableManager::Instance();
-    if (!tables || !layout) return;
-    for (const cDraw_GroupRate& row : tables->Draw_DataTable.Draw_GroupRate) {
-        if (row.DrawType != drawType || row.DrawLv != cacheLv) continue;
-        auto* list = GameManager::Instance()->MakeList<DrawChanceList>(layout->gameObject(),
-                                                                       DrawChanceList::kListName, false);
-        if (!list) continue;
-        if (ui::Sprite* bg = list->rarityImgBG.Get()) bg->color = GameUtils::GetColor(row.ColorCode);
-        if (ui::Sprite* img = list->rarityImg.Get()) img->spriteName = row.RarityImg;
-        if (ui::Label* value = list->value.Get()) {
-            value->SetText(NuvLocalization::Format("ui_lobby", kChanceKey,
-                                                   engine::FormatNumber(row.DrawGroupRate, "0.0")));
-            value->color = GameUtils::GetColor(row.LabelColorCode);
-        }
-    }
-    layout->Reposition();
-}
-
-void PopupDrawChance::OnClickLeft() {
-    cacheLv -= 1;
-    if (cacheLv >= 1) {
-        MakeRate();
-        return;
-    }
-    cacheLv = 1;
-    PopupAlarm::Show(NuvLocalization::Format("ui_lobby", kLowestKey));
-}
-
-void PopupDrawChance::OnClickRight() {
-    cacheLv += 1;
-    if (cacheLv <= maxLv) {
-        MakeRate();
-        return;
-    }
-    cacheLv = maxLv;
-    PopupAlarm::Show(NuvLocalization::Format("ui_lobby", kHighestKey));
+    ShowRates(
+        NuvLocalization::Format("ui_lobby", key, cacheLv),
+        tables ? &tables->Draw_DataTable.Draw_GroupRate : nullptr,
+        [this](const cDraw_GroupRate& row) { return row.DrawType == drawType && row.DrawLv == cacheLv; },
+        &cDraw_GroupRate::RarityImg);
 }
 
 void PopupDrawChance::RegisterTemplate() {
@@ -100,10 +63,10 @@ void PopupDrawChance::RegisterTemplate() {
         popup->lv = Ref<ui::Label>(b.Label(board, "lv", 400, 60, 3, {0, 330, 0}, 40));
         ui::Button* left = b.LabeledButton(board, "LeftBtn", 90, 90, 3, {-300, 330, 0}, "btn_arrow");
         TemplateBuilder::ButtonLabel(left)->SetText("<");
-        left->onClick.Add(ui::Handler(popup, &PopupDrawChance::OnClickLeft));
+        left->onClick.Add(ui::Handler(popup, &DrawChancePopupBase::OnClickLeft));
         ui::Button* right = b.LabeledButton(board, "RightBtn", 90, 90, 3, {300, 330, 0}, "btn_arrow");
         TemplateBuilder::ButtonLabel(right)->SetText(">");
-        right->onClick.Add(ui::Handler(popup, &PopupDrawChance::OnClickRight));
+        right->onClick.Add(ui::Handler(popup, &DrawChancePopupBase::OnClickRight));
         GameObject* gridObj = b.Child(board, "grid", {0, 220, 0});
         auto* layout = gridObj->AddComponent<ui::Grid>();
         layout->arrangement = ui::GridArrangement::Vertical;

@@ -4,28 +4,18 @@
 #include <cstdint>
 
 #include "data/tables/TableEnums.h"
-#include "framework/popups/PopupBase.h"
-#include "ui/Layout.h"
-#include "ui/Widget.h"
+#include "lobby/shop/DrawChancePopupBase.h"
 
-class PopupDrawChance : public PopupBase {
+class PopupDrawChance : public DrawChancePopupBase {
   public:
     static constexpr const char* kTemplatePath = "UI/Popup/PopupDrawChance";
 
-    engine::Ref<engine::ui::Grid> grid;
-    engine::Ref<engine::ui::Label> lv;
-    int32_t cacheLv = 0;
-    int32_t maxLv = 0;
     DLL_Datatables::eDrawType drawType = DLL_Datatables::eDrawType::DT_None;
 
     // Opens on the player's current level of the kind.
     void InitChance(DLL_Datatables::eDrawType dT);
-    // One level down (stops at 1 with "ui_lobby" 114) or up (stops at the top with 115).
-    void OnClickLeft();
-    void OnClickRight();
-
     static void RegisterTemplate();
 
   private:
-    void MakeRate();
+    void MakeRate() override;
 };

@@ -1,5 +1,6 @@
 #include "lobby/popups/PopupDrawReward.h"
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/localization/NuvLocalization.h"
 #include "data/tables/TableManager.h"
 #include "framework/popups/PopupAlarm.h"
@@ -138,6 +139,8 @@ void PopupDrawReward::RegisterTemplate() {
         GameObject* board = b.PopupBoard(root, 1000, 1300);
         ui::Button* close = b.LabeledButton(board, "CloseBtn", 90, 90, 3, {455, 605, 0}, "popup_close");
         close->onClick.Add(ui::Handler(popup, &PopupDrawReward::ClosePopup));
+        StoryBoard_Clone::Add(close->gameObject(), eTotorialActionTargetType::TATT_Popup_Draw_ResultClose,
+                              StoryBoard::eStoryBoardCopyAction::UIButton);
         TemplateBuilder::ButtonLabel(close)->SetText("X");
         GameObject* items = b.Child(board, "itemGrid", {0, 420, 0});
         auto* grid = items->AddComponent<ui::Grid>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
@@ -245,6 +246,9 @@ void PopupEquipItemInfo::RegisterTemplate() {
         ui::Button* equipBtn = b.LabeledButton(grid, "EquipBtn", 320, 110, 3, {}, "btn_yellow");
         TemplateBuilder::Localize(TemplateBuilder::ButtonLabel(equipBtn), "ui_lobby", kEquipLabelKey);
         equipBtn->onClick.Add(ui::Handler(popup, &PopupEquipItemInfo::OnClickEquip));
+        StoryBoard_Clone::Add(equipBtn->gameObject(),
+                              DLL_Datatables::eTotorialActionTargetType::TATT_Popup_EquipItem_EquipBtn,
+                              StoryBoard::eStoryBoardCopyAction::UIButton);
         ui::Button* equipped = b.LabeledButton(grid, "EquipedBtn", 320, 110, 3, {}, "popup_button_01");
         TemplateBuilder::Localize(TemplateBuilder::ButtonLabel(equipped), "ui_lobby", kEquipNoticeKey);
         ui::Button* lvUp = b.LabeledButton(grid, "LvUpBtn", 320, 110, 3, {}, "btn_green");

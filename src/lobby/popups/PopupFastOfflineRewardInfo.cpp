@@ -7,15 +7,12 @@
 #include "data/constants/GameConst.h"
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
-#include "data/tables/TableManager.h"
-#include "data/tables/queries/Item_DataTableQueries.h"
-#include "engine/platform/Debug.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/popups/Icon_ETC.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/sound/SoundPlay.h"
 #include "framework/templates/TemplateBuilder.h"
-#include "lobby/popups/PopupOfflineRewardInfo.h"
+#include "lobby/popups/OfflineRewardLayout.h"
 #include "services/NuvAdvertisement.h"
 #include "ui/Ui.h"
 
@@ -51,7 +48,7 @@ void PlayTakeGold() {
 
 std::vector<cRandomReward> PopupFastOfflineRewardInfo::GroupRewardsByType(
     const std::vector<cRandomReward>& rows) {
-    return PopupOfflineRewardInfo::GroupRewardsByType(rows);
+    return offline_reward::GroupRewardsByType(rows);
 }
 
 std::vector<cRandomReward> PopupFastOfflineRewardInfo::GetOffRewards() {
@@ -64,41 +61,27 @@ void PopupFastOfflineRewardInfo::InitOffReward() {
         cost->SetText(
             NuvLocalization::Format("ui_lobby", kValueKey, GameConst::NeedStamina_InstantChargeReward_Value));
     offRewards = GetOffRewards();
-    ui::Grid* layout = grid.Get();
-    const TableManager* tables = TableManager::Instance();
-    if (layout) {
-        std::vector<GameObject*> children;
-        for (engine::Transform* child : layout->transform()->children())
-            children.push_back(child->gameObject());
-        for (GameObject* child : children) engine::Destroy(child);
-    }
-    if (layout && tables) {
-        GameManager* gm = GameManager::Instance();
-        std::vector<eItemUseType> shownUseTypes;
-        for (const cRandomReward& row : GroupRewardsByType(offRewards)) {
-            const cItem_Attribute* item = GetItemAttribute(tables->Item_DataTable, row.ItemType);
-            if (!item) {
-                engine::Debug::LogError(engine::EnumName(row.ItemType) + " attr error");
-                continue;
-            }
-            const eItemUseType use = item->ItemUseType;
+    std::vector<eItemUseType> shownUseTypes;
+    offline_reward::ShowRewardIcons(
+        grid.Get(), offRewards,
+        [&shownUseTypes](const cItem_Attribute& item) {
             // Every currency has its own icon; any other kind shows once, as the kind.
+            const eItemUseType use = item.ItemUseType;
             if (use != eItemUseType::IUT_Finance &&
                 std::find(shownUseTypes.begin(), shownUseTypes.end(), use) != shownUseTypes.end())
-                continue;
+                return false;
             shownUseTypes.push_back(use);
-            auto* icon = gm->MakeIcon<Icon_ETC>(layout->gameObject(), "Icon_ETC", false);
-            if (!icon) continue;
-            icon->Set(*item, row.ItemValue);
-            if (ui::Sprite* frame = icon->bg.Get()) frame->spriteName = "item_icon_frame_01";
-            icon->SetItemDefaultImg(use);
+            return true;
+        },
+        [](Icon_ETC& icon, const cItem_Attribute& item) {
+            const eItemUseType use = item.ItemUseType;
+            if (ui::Sprite* frame = icon.bg.Get()) frame->spriteName = "item_icon_frame_01";
+            icon.SetItemDefaultImg(use);
             if (use == eItemUseType::IUT_Equipment || use == eItemUseType::IUT_Costume)
-                if (ui::Label* value = icon->val.Get())
+                if (ui::Label* value = icon.val.Get())
                     value->SetText(NuvLocalization::Format("ui_lobby", kValueKey,
                                                            NuvLocalization::Format("ui_lobby", kRandomKey)));
-        }
-        layout->Reposition();
-    }
+        });
     if (ui::Grid* buttons = btnGrid.Get()) buttons->Reposition();
 }
 
@@ -175,27 +158,11 @@ void PopupFastOfflineRewardInfo::RegisterTemplate() {
         const TemplateBuilder b = TemplateBuilder().OnLayer(engine::LayerMask::UI).WithFontSize(32);
         GameObject* root = b.UiRoot("PopupFastOfflineRewardInfo", 1.0f);
         auto* popup = root->AddComponent<PopupFastOfflineRewardInfo>();
-        b.PopupDim(root);
-        GameObject* board = b.PopupBoard(root, 860, 1000);
-        ui::Button* close = b.LabeledButton(board, "CloseBtn", 90, 90, 3, {385, 455, 0}, "popup_close");
-        close->onClick.Add(ui::Handler(popup, &PopupBase::ClosePopup));
-        TemplateBuilder::ButtonLabel(close)->SetText("X");
-        GameObject* gridObj = b.Child(board, "grid", {0, 300, 0});
-        auto* layout = gridObj->AddComponent<ui::Grid>();
-        layout->arrangement = ui::GridArrangement::Horizontal;
-        layout->maxPerLine = 5;
-        layout->cellWidth = 150;
-        layout->cellHeight = 160;
-        layout->pivot = ui::Pivot::Top;
-        popup->grid = Ref<ui::Grid>(layout);
-        popup->explain = Ref<ui::Label>(b.Label(board, "explain", 760, 50, 3, {0, -200, 0}));
-        GameObject* buttons = b.Child(board, "btnGrid", {0, -360, 0});
-        auto* buttonLayout = buttons->AddComponent<ui::Grid>();
-        buttonLayout->arrangement = ui::GridArrangement::Horizontal;
-        buttonLayout->cellWidth = 320;
-        buttonLayout->cellHeight = 120;
-        buttonLayout->pivot = ui::Pivot::Center;
-        popup->btnGrid = Ref<ui::Grid>(buttonLayout);
+        const offline_reward::Board parts = offline_reward::BuildBoard(b, root, popup, 300, -200, -360);
+        popup->grid = Ref<ui::Grid>(parts.grid);
+        popup->explain = Ref<ui::Label>(parts.explain);
+        popup->btnGrid = Ref<ui::Grid>(parts.buttons);
+        GameObject* buttons = parts.buttons->gameObject();
         ui::Button* stamina = b.Button(buttons, "staminaBtn", 300, 110, 3, {}, "btn_green");
         stamina->onClick.Add(ui::Handler(popup, &PopupFastOfflineRewardInfo::OnClickStaminaTakeReward));
         popup->staminaBtn = Ref<ui::Button>(stamina);

@@ -32,6 +32,9 @@ std::string ListPath(const std::string& name) {
     return "UI/List/" + name;
 }
 
+// The width of a package row (its button sprite and its widget).
+constexpr int kPackageRowWidth = 1000;
+
 TemplateBuilder Builder() {
     return TemplateBuilder().OnLayer(engine::LayerMask::UI).WithFontSize(32);
 }
@@ -90,11 +93,11 @@ GameObject* BuildDrawRow(const std::string& name) {
 GameObject* BuildPackageRow(const std::string& name, bool goldBoost) {
     const TemplateBuilder b = Builder();
     GameObject* root = b.Root(name);
-    root->AddComponent<ui::Widget>()->SetDimensions(1000, 260);
+    root->AddComponent<ui::Widget>()->SetDimensions(kPackageRowWidth, 260);
     NormalPackageListBase* row =
         goldBoost ? static_cast<NormalPackageListBase*>(root->AddComponent<GoldBoostPackageList>())
                   : root->AddComponent<NormalPackageListBase>();
-    ui::Button* btn = b.Button(root, "btn", 1000, 250, 3, {}, "shop_package_bg");
+    ui::Button* btn = b.Button(root, "btn", kPackageRowWidth, 250, 3, {}, "shop_package_bg");
     if (goldBoost)
         btn->onClick.Add(
             ui::Handler(static_cast<GoldBoostPackageList*>(row), &GoldBoostPackageList::OnClickBoostPackage));
@@ -120,7 +123,8 @@ GameObject* BuildPackageSection() {
     root->AddComponent<ui::Widget>()->SetDimensions(1040, 80);
     auto* section = root->AddComponent<PackageNameList>();
     b.Label(root, "Title", 600, 60, 3, {0, 0, 0}, 40)->SetText("Packages");
-    GameObject* tableObj = b.Child(root, "table", {0, -60, 0});
+    // The table lays its rows out from their left edge: start it half a row left of the centre.
+    GameObject* tableObj = b.Child(root, "table", {-kPackageRowWidth / 2, -60, 0});
     auto* table = tableObj->AddComponent<ui::Table>();
     table->columns = 1;
     table->padding = engine::Vector2(0.0f, 10.0f);

@@ -19,6 +19,7 @@
 #include "mining/BuildingInfo.h"
 #include "mining/SpaceBuildInfo.h"
 #include "mining/board/BuildingUpgradeExplainList.h"
+#include "mining/board/UpgradeBottom.h"
 #include "mining/dollar/PopupDollarShop.h"
 #include "mining/popups/Icon_Robot.h"
 #include "mining/popups/PopupOreSetting.h"
@@ -202,8 +203,6 @@ void BuildingInfoBoard::ReturnEffects() {
 
 void BuildingInfoBoard::InitUpgrade() {
     for (const auto& group : bottomBtns) Show(group, false);
-    for (const auto& row : upgradeExplains)
-        if (row) row->SetActive(false);
     Show(nextOpenObj, false);
     const BuildingInfo* center = BuildingBase::CommandCenter();
     const int32_t lv = center ? center->lv : 0;
@@ -226,16 +225,7 @@ void BuildingInfoBoard::InitUpgrade() {
         }
     nextLvData = mining_screen::FindLv(center ? center->eBtype : eBuildingType::BT_CommandCenter, n);
     OnUpdateSpaceResources_Building();
-    if (const cBuilding_Ability* first = mining_screen::FirstAbility(eBuildingType::BT_CommandCenter)) {
-        const auto cur = mining_screen::UpgradePassives(eBuildingType::BT_CommandCenter, lv);
-        size_t slot = 0;
-        for (eEffectType e : {first->EffectType1, first->EffectType2, first->EffectType3}) {
-            if (e == eEffectType::ET_None) continue;
-            if (slot >= upgradeExplains.size()) break;
-            if (upgradeExplains[slot]) upgradeExplains[slot]->SetExplain(e, cur, *nextLvPassive);
-            ++slot;
-        }
-    }
+    BuildingUpgradeExplainList::ShowLevel(upgradeExplains, eBuildingType::BT_CommandCenter, lv);
     RefreshAdCount();
 }
 
@@ -249,30 +239,12 @@ void BuildingInfoBoard::RefreshAdCount() {
 
 void BuildingInfoBoard::OnUpdateSpaceResources_Building() {
     if (!nextLvPassive) return;
-    for (const auto& group : bottomBtns) Show(group, false);
-    auto group = [this](size_t i) {
-        if (i < bottomBtns.size()) Show(bottomBtns[i], true);
-    };
     const BuildingInfo* center = BuildingBase::CommandCenter();
-    if (center && center->state == BuildState::Constructing) {
-        group(1);
-        return;
-    }
-    if (nextLvPassive->empty()) {
-        group(2);
-        if (mainAttr)
-            SetText(maxLb, NuvLocalization::Format(
-                               "ui_lobby", 468, NuvLocalization::Format("ui_name", mainAttr->BuildingName)));
-        Show(arrow, false);
-        SetText(nextLv, NuvLocalization::Format("ui_lobby", 9));
-        return;
-    }
-    group(0);
-    if (!nextLvData) return;
-    SetText(costValue, mining_screen::DollarPriceText(nextLvData->ConstructionCost));
-    SetText(upgradeTime, GameManager::Instance()->TimeToString_Build(nextLvData->BuildingConstructionTime));
-    Show(needDollarObj,
-         !mining_screen::EnoughCost(eItemType::IT_Dollar, nextLvData->ConstructionCost, false));
+    using mining_screen::UpgradeBottom;
+    mining_screen::ShowUpgradeBottom(*this, center && center->state == BuildState::Constructing
+                                                ? UpgradeBottom::Building
+                                            : nextLvPassive->empty() ? UpgradeBottom::MaxLevel
+                                                                     : UpgradeBottom::NextLevel);
 }
 
 bool BuildingInfoBoard::IsCommandUpgradePossible() const {

@@ -7,6 +7,23 @@
 
 using namespace DLL_Datatables;
 
+void BuildingUpgradeExplainList::ShowLevel(const std::vector<engine::Ref<BuildingUpgradeExplainList>>& rows,
+                                           eBuildingType type, int32_t lv) {
+    for (const auto& row : rows)
+        if (row) row->SetActive(false);
+    const cBuilding_Ability* ability = mining_screen::FirstAbility(type);
+    if (!ability) return;
+    const auto cur = mining_screen::UpgradePassives(type, lv);
+    const auto next = mining_screen::UpgradePassives(type, lv + 1);
+    size_t slot = 0;
+    for (eEffectType e : {ability->EffectType1, ability->EffectType2, ability->EffectType3}) {
+        if (e == eEffectType::ET_None) continue;
+        if (slot >= rows.size()) break;
+        if (rows[slot]) rows[slot]->SetExplain(e, cur, next);
+        ++slot;
+    }
+}
+
 void BuildingUpgradeExplainList::SetActive(bool act) {
     gameObject()->SetActive(act);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // One effect of a building level: its name, the value now, an arrow and the value at the next level.
+#include <cstdint>
 #include <vector>
 
 #include "data/tables/TableEnums.h"
@@ -20,4 +21,9 @@ class BuildingUpgradeExplainList : public engine::Component {
     // hidden.
     void SetExplain(DLL_Datatables::eEffectType e, const std::vector<DLL_Datatables::cSkill_Passive>& cur,
                     const std::vector<DLL_Datatables::cSkill_Passive>& next);
+
+    // Hides every row, then shows the effects of the building type's first ability at level lv against
+    // lv + 1, one row an effect in order; effects beyond the rows are left out.
+    static void ShowLevel(const std::vector<engine::Ref<BuildingUpgradeExplainList>>& rows,
+                          DLL_Datatables::eBuildingType type, int32_t lv);
 };

@@ -1,5 +1,6 @@
 #include "mining/building/PopupBuildingConstruction.h"
 
+#include "battle_ui/StoryBoard_Clone.h"
 #include "data/tables/TableManager.h"
 #include "framework/gamemanager/GameManager.h"
 #include "mining/building/BuildingConstructionList.h"
@@ -19,6 +20,9 @@ void PopupBuildingConstruction::InitConstruction(int32_t buildIdx, bool isScroll
         auto* row = gm->MakeList<BuildingConstructionList>(grid->gameObject(), kRowList, true);
         if (!row) break;
         row->Init(attr, buildIdx);
+        if (attr.BuildingType == eBuildingType::BT_TungstenCenter)
+            StoryBoard_Clone::Add(row->gameObject(), eTotorialActionTargetType::TATT_SpaceMining_Tungsten,
+                                  StoryBoard::eStoryBoardCopyAction::None);
         buildingList.emplace_back(row);
     }
     grid->Reposition();

@@ -13,6 +13,7 @@
 #include "mining/BuildingInfo.h"
 #include "mining/SpaceBuildInfo.h"
 #include "mining/board/BuildingUpgradeExplainList.h"
+#include "mining/board/UpgradeBottom.h"
 #include "mining/building/PopupBuildingDemolition.h"
 #include "mining/screen/MiningScreen.h"
 #include "services/ADInfo.h"
@@ -24,10 +25,6 @@ namespace {
 
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
-}
-
-void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
 }
 
 }  // namespace
@@ -60,47 +57,17 @@ void PopupBuildingLevelUp::OnSyncConstructing() {
     curLvData = mining_screen::FindLv(b->eBtype, b->lv);
     OnSyncTimer();
     OnSyncBottom();
-    for (const auto& row : upgradeExplains)
-        if (row) row->SetActive(false);
-    const cBuilding_Ability* ability = mining_screen::FirstAbility(b->eBtype);
-    if (!ability) return;
-    const auto cur = mining_screen::UpgradePassives(b->eBtype, b->lv);
-    const auto next = mining_screen::UpgradePassives(b->eBtype, b->lv + 1);
-    size_t slot = 0;
-    for (eEffectType e : {ability->EffectType1, ability->EffectType2, ability->EffectType3}) {
-        if (e == eEffectType::ET_None) continue;
-        if (slot >= upgradeExplains.size()) break;
-        if (upgradeExplains[slot]) upgradeExplains[slot]->SetExplain(e, cur, next);
-        ++slot;
-    }
+    BuildingUpgradeExplainList::ShowLevel(upgradeExplains, b->eBtype, b->lv);
 }
 
 void PopupBuildingLevelUp::OnSyncBottom() {
-    for (const auto& group : bottomBtns) Show(group, false);
-    BuildingInfo* b = Building();
-    if (!b) return;
-    auto group = [this](size_t i) {
-        if (i < bottomBtns.size()) Show(bottomBtns[i], true);
-    };
-    if (b->state == BuildState::Constructing) {
-        group(1);
-        return;
-    }
-    if (mining_screen::UpgradePassives(b->eBtype, b->lv + 1).empty()) {
-        group(2);
-        if (mainAttr)
-            SetText(maxLb, NuvLocalization::Format(
-                               "ui_lobby", 468, NuvLocalization::Format("ui_name", mainAttr->BuildingName)));
-        Show(arrow, false);
-        SetText(nextLv, NuvLocalization::Format("ui_lobby", 9));
-        return;
-    }
-    group(0);
-    if (!nextLvData) return;
-    SetText(costValue, mining_screen::DollarPriceText(nextLvData->ConstructionCost));
-    SetText(upgradeTime, GameManager::Instance()->TimeToString_Build(nextLvData->BuildingConstructionTime));
-    Show(needDollarObj,
-         !mining_screen::EnoughCost(eItemType::IT_Dollar, nextLvData->ConstructionCost, false));
+    const BuildingInfo* b = Building();
+    using mining_screen::UpgradeBottom;
+    mining_screen::ShowUpgradeBottom(*this, !b                                     ? UpgradeBottom::Nothing
+                                            : b->state == BuildState::Constructing ? UpgradeBottom::Building
+                                            : mining_screen::UpgradePassives(b->eBtype, b->lv + 1).empty()
+                                                ? UpgradeBottom::MaxLevel
+                                                : UpgradeBottom::NextLevel);
 }
 
 void PopupBuildingLevelUp::OnSyncTimer() {

@@ -5,11 +5,7 @@
 #include "data/localization/NuvLocalization.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/tables/TableManager.h"
-#include "engine/values/Format.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/helpers/GameUtils.h"
-#include "framework/popups/PopupAlarm.h"
-#include "lobby/shop/DrawChanceList.h"
 #include "mining/robots/SCVAction.h"
 
 using namespace DLL_Datatables;
@@ -18,7 +14,7 @@ namespace ui = engine::ui;
 namespace {
 
 // Texts (sheet "ui_lobby").
-constexpr int kChanceKey = 76, kLevelKey = 398, kLowestKey = 114, kHighestKey = 115;
+constexpr int kLevelKey = 398;
 
 engine::Routine SettleRobots(engine::Ref<PopupRobotDrawChance> popup) {
     if (!popup) co_return;
@@ -49,51 +45,9 @@ void PopupRobotDrawChance::InitChance() {
 }
 
 void PopupRobotDrawChance::MakeRate() {
-    ui::Grid* layout = grid.Get();
-    if (layout) {
-        std::vector<engine::GameObject*> children;
-        for (engine::Transform* child : layout->transform()->children())
-            children.push_back(child->gameObject());
-        for (engine::GameObject* child : children) {
-            child->transform()->SetParent(nullptr);
-            engine::Destroy(child);
-        }
-    }
-    if (lv) lv->SetText(NuvLocalization::Format("ui_lobby", kLevelKey, cacheLv));
     const TableManager* tables = TableManager::Instance();
-    if (!tables || !layout) return;
-    for (const cRobot_Draw& row : tables->Robot_DataTable.Robot_Draw) {
-        if (row.BuildingLv != cacheLv) continue;
-        auto* list = GameManager::Instance()->MakeList<DrawChanceList>(layout->gameObject(),
-                                                                       DrawChanceList::kListName, false);
-        if (!list) continue;
-        if (ui::Sprite* bg = list->rarityImgBG.Get()) bg->color = GameUtils::GetColor(row.ColorCode);
-        if (ui::Sprite* img = list->rarityImg.Get()) img->spriteName = row.RobotRarityImage;
-        if (ui::Label* value = list->value.Get()) {
-            value->SetText(NuvLocalization::Format("ui_lobby", kChanceKey,
-                                                   engine::FormatNumber(row.DrawGroupRate, "0.0")));
-            value->color = GameUtils::GetColor(row.LabelColorCode);
-        }
-    }
-    layout->Reposition();
-}
-
-void PopupRobotDrawChance::OnClickLeft() {
-    cacheLv -= 1;
-    if (cacheLv >= 1) {
-        MakeRate();
-        return;
-    }
-    cacheLv = 1;
-    PopupAlarm::Show(NuvLocalization::Format("ui_lobby", kLowestKey));
-}
-
-void PopupRobotDrawChance::OnClickRight() {
-    cacheLv += 1;
-    if (cacheLv <= maxLv) {
-        MakeRate();
-        return;
-    }
-    cacheLv = maxLv;
-    PopupAlarm::Show(NuvLocalization::Format("ui_lobby", kHighestKey));
+    ShowRates(
+        NuvLocalization::Format("ui_lobby", kLevelKey, cacheLv),
+        tables ? &tables->Robot_DataTable.Robot_Draw : nullptr,
+        [this](const cRobot_Draw& row) { return row.BuildingLv == cacheLv; }, &cRobot_Draw::RobotRarityImage);
 }

@@ -135,9 +135,9 @@ void PopupRobotDrawChance::RegisterTemplate() {
         auto* popup = PopupRoot<PopupRobotDrawChance>("PopupRobotDrawChance", 800, 1100, root, board);
         popup->lv = Ref<ui::Label>(b.Label(board, "lv", 400, 60, 3, {0, 430, 0}, 40));
         ui::Button* left = b.Button(board, "LeftBtn", 90, 90, 3, {-300, 430, 0}, "btn_arrow_left");
-        left->onClick.Add(ui::Handler(popup, &PopupRobotDrawChance::OnClickLeft));
+        left->onClick.Add(ui::Handler(popup, &DrawChancePopupBase::OnClickLeft));
         ui::Button* right = b.Button(board, "RightBtn", 90, 90, 3, {300, 430, 0}, "btn_arrow_right");
-        right->onClick.Add(ui::Handler(popup, &PopupRobotDrawChance::OnClickRight));
+        right->onClick.Add(ui::Handler(popup, &DrawChancePopupBase::OnClickRight));
         popup->scvList = RobotModels(board, {0, 280, 0});
         popup->grid = Ref<ui::Grid>(VerticalGrid(board, "grid", {0, 150, 0}, 700, 80));
         return root;

@@ -13,7 +13,9 @@
 #include "battle_ui/pickskill/PopupPickSkill.h"
 #include "engine/core/Time.h"
 #include "framework/helpers/GameUtils.h"
+#include "framework/helpers/TweenPlayList.h"
 #include "testkit/battle/HudFixture.h"
+#include "ui/Widget.h"
 
 using namespace DLL_Datatables;
 using engine::ui::Driver;
@@ -252,6 +254,25 @@ TEST_F(PopupIngameTest, AHitPlaysTheNextFlashAndSaysTheHitLinesOnce) {
         << "the low line, the hit line only once";
     hud->OnUpdateCharacterHP(40, 100, -10.0f);
     EXPECT_EQ(hud->hitCount, 0) << "the flashes play in rotation";
+}
+
+// A flash shows only while it plays: the battle is not seen through red between hits.
+TEST_F(PopupIngameTest, AHitFlashIsClearBeforeAndAfterItPlays) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    auto alphas = [&] {
+        std::vector<float> out;
+        for (const auto& flash : hud->hitEffectList)
+            out.push_back(flash->GetComponent<engine::ui::Widget>()->alpha());
+        return out;
+    };
+    ASSERT_FALSE(hud->hitEffectList.empty());
+    for (float a : alphas()) EXPECT_EQ(a, 0.0f);
+    hud->OnUpdateCharacterHP(90, 100, -10.0f);
+    Seconds(0.2);
+    EXPECT_GT(alphas()[0], 0.0f) << "the flash plays";
+    Seconds(0.5);
+    for (float a : alphas()) EXPECT_EQ(a, 0.0f);
 }
 
 TEST_F(PopupIngameTest, ATapOnPauseUnderTheOfferTheRevivalOrTheInfoPopupIsBlocked) {

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "data/localization/NuvLocalization.h"
-#include "engine/platform/Device.h"
-#include "engine/values/DeviceClock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "framework/startup/ApplicationData.h"
+#include "engine/platform/Device.h"
+#include "engine/values/DeviceClock.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/startup/ApplicationData.h"
 #include "framework/startup/StarholdBoot.h"
 #include "testkit/Harness.h"
+#include "testkit/core/GameBoot.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class ContentsTimerDayChangeTest : public testkit::EngineFixture {
         testkit::EngineFixture::SetUp();
         ApplicationData::ResetForTest();
         NuvLocalization::ResetState();
+        // A player past the tutorials: start-up goes to the lobby.
+        StarholdBoot::settings.TutorialSkip = true;
         StarholdBoot::Start();
         ASSERT_TRUE(H().RunUntil(
             [] {
@@ -33,6 +36,7 @@ class ContentsTimerDayChangeTest : public testkit::EngineFixture {
             600));
     }
     void TearDown() override {
+        testkit::EndBootState();
         ApplicationData::ResetForTest();
         testkit::EngineFixture::TearDown();
     }

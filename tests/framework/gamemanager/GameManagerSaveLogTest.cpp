@@ -29,8 +29,7 @@ struct StoredCase {
     const char* warning;
 };
 
-class GameManagerSaveLogTest : public testkit::BootFixture,
-                               public ::testing::WithParamInterface<StoredCase> {
+class GameManagerSaveLogTest : public testkit::BootFixture, public ::testing::WithParamInterface<StoredCase> {
   protected:
     static bool InLobby() {
         PopupManager* popups = PopupManager::Existing();
@@ -46,6 +45,7 @@ TEST_P(GameManagerSaveLogTest, AStartThatBacksUpTheDocumentLogsTheTokenCutTo8Cha
     engine::Prefs::SetString("myGameData_enterLobby_" + kToken, c.text);
 
     engine::LogCapture log;
+    StarholdBoot::settings.TutorialSkip = true;
     StarholdBoot::Start();
     ASSERT_TRUE(H().RunUntil(InLobby, 600)) << StarholdBoot::Dump();
     EXPECT_EQ(engine::Prefs::GetString("myGameData_enterLobby_backup_" + kToken), c.text);

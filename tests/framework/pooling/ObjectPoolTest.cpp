@@ -83,6 +83,50 @@ TEST_F(ObjectPoolTest, ReuseIsOldestIdleFirst) {
     EXPECT_EQ(GM().GetObjectCount("Spark"), 0);
 }
 
+// Returns another object to its pool when it wakes, so the lists change while the pool hands it out.
+class ReturnsOnWake : public engine::Component {
+  public:
+    engine::Ref<ObjectPoolReturn> other;
+    void OnEnable() override {
+        if (ObjectPoolReturn* o = other.Get()) ObjectPoolManager::Instance()->ReturnObject(o);
+    }
+};
+
+TEST_F(ObjectPoolTest, ListsKeepTheirOrderAndListEachObjectOnce) {
+    std::vector<ObjectPoolReturn*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(Make());
+    ObjectPoolReturn *a = made[0], *b = made[1], *c = made[2], *d = made[3];
+    ObjectPool* pool = Pools().FindPool("Spark");
+    ASSERT_NE(pool, nullptr);
+    const auto names = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& r : list) out.push_back(r.Get());
+        return out;
+    };
+    using List = std::vector<engine::GameObject*>;
+
+    // Returned out of order, and one twice: idle in the order they came back, each once.
+    Pools().ReturnObject(c);
+    Pools().ReturnObject(a);
+    Pools().ReturnObject(c);
+    EXPECT_EQ(names(pool->PoolList), (List{c->gameObject(), a->gameObject()}));
+    EXPECT_EQ(names(pool->OutList), (List{b->gameObject(), d->gameObject()}));
+
+    // The oldest idle goes out last in line.
+    EXPECT_EQ(Make(), c);
+    EXPECT_EQ(names(pool->PoolList), (List{a->gameObject()}));
+    EXPECT_EQ(names(pool->OutList), (List{b->gameObject(), d->gameObject(), c->gameObject()}));
+
+    // Waking, `a` sends `b` back: `b` is idle, `a` out, and neither listed twice.
+    a->gameObject()->AddComponent<ReturnsOnWake>()->other = engine::Ref<ObjectPoolReturn>(b);
+    EXPECT_EQ(Make(), a);
+    EXPECT_EQ(names(pool->PoolList), (List{b->gameObject()}));
+    EXPECT_EQ(names(pool->OutList), (List{d->gameObject(), c->gameObject(), a->gameObject()}));
+    EXPECT_EQ(Make(), b);
+    EXPECT_EQ(pool->IdleCount(), 0);
+    EXPECT_EQ(pool->OutCount(), 4);
+}
+
 TEST_F(ObjectPoolTest, PreLoadAddsCountUnlessEnoughAreIdle) {
     struct Case {
         int first;

@@ -9,15 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "data/localization/NuvLocalization.h"
-#include "engine/platform/Device.h"
-#include "engine/values/DeviceClock.h"
-#include "engine/platform/Prefs.h"
 #include "engine/core/Scene.h"
-#include "framework/startup/ApplicationData.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/values/DeviceClock.h"
 #include "framework/gamemanager/GameManager.h"
-#include "framework/startup/GameStarter.h"
 #include "framework/popups/PopupCommon.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/startup/ApplicationData.h"
+#include "framework/startup/GameStarter.h"
 #include "framework/startup/StarholdBoot.h"
 #include "framework/startup/Title.h"
 #include "testkit/Harness.h"
@@ -36,8 +36,9 @@ class StartupBootTest : public testkit::BootFixture {
                top->PopupType == ePopupType::Lobby;
     }
 
-    // Boots and runs until the lobby stands with its gauge gone.
+    // Boots a player past the tutorials and runs until the lobby stands with its gauge gone.
     void BootToLobby() {
+        StarholdBoot::settings.TutorialSkip = true;
         StarholdBoot::Start();
         ASSERT_TRUE(H().RunUntil([] { return InLobby() && !GameManager::Instance()->IsLoading(); }, 600))
             << StarholdBoot::Dump();

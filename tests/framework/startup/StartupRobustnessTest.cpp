@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/framework/BootFixture.h"
 #include <sqlite3.h>
+#include "testkit/framework/BootFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -188,6 +188,7 @@ TEST_F(StartupRobustnessTest, TutorialSkipOnEntersTheLobbyForANewPlayer) {
 // ---- A store that cannot be written -----------------------------------------------------------------
 
 TEST_F(StartupRobustnessTest, TheFirstFailedSaveOfARunTellsThePlayerOnceAndTheRunGoesOn) {
+    StarholdBoot::settings.TutorialSkip = true;
     StarholdBoot::Start();
     ASSERT_TRUE(H().RunUntil(InLobby, 600)) << StarholdBoot::Dump();
     GameManager* manager = GameManager::Instance();
@@ -231,6 +232,7 @@ TEST_F(StartupRobustnessTest, TheFirstFailedSaveOfARunTellsThePlayerOnceAndTheRu
 // ---- The day change -----------------------------------------------------------------------------------
 
 TEST_F(StartupRobustnessTest, TappingTheDayChangeBoxRestartsIntoTheLobby) {
+    StarholdBoot::settings.TutorialSkip = true;
     StarholdBoot::Start();
     ASSERT_TRUE(H().RunUntil(InLobby, 600)) << StarholdBoot::Dump();
     engine::DeviceClock::SetFake(engine::DateTime::Local(2026, 12, 19, 0, 0, 5, 540));

@@ -7,6 +7,7 @@
 #include "content/PopupADPackageSale.h"
 #include "data/save/EnterLobbyData.h"
 #include "lobby/popups/PopupGoldPackage.h"
+#include "services/ADPassMonitor.h"
 #include "testkit/lobby/ShopFixture.h"
 
 namespace {
@@ -59,6 +60,24 @@ INSTANTIATE_TEST_SUITE_P(Effects, PackagePopupTexts,
                                                     "Doubles all gold and adds bonus gifts for $204.99.",
                                                     "Gold x2 forever + bonus gifts", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The package button beside an ad button offers the no-ads package until it is bought.
+TEST_F(PopupPackageInfoBaseTest, TheAdButtonsPackageTapOpensTheNoAdsOfferUntilItIsBought) {
+    const cNormalCashPackage_Shop& noAds = Row(eActiveFunctionType::AFT_NoAds);
+    auto* monitor = engine::GameObject::Create("AdBtn")->AddComponent<ADPassMonitor>();
+    monitor->OnClickADPackage();
+    auto* popup = Popups().Get<PopupPackageInfoBase>(ePopupType::ADPackageInfo);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->price->text(), Price(noAds.IapIdx));
+    popup->ClosePopup();
+    Frame();
+
+    Doc().buyShopInfo->OnUpdateBuyData(ShopType::NormalCashPackage, noAds.ProductID, eBuyType::BT_Infinity,
+                                       eActiveFunctionType::AFT_NoAds);
+    monitor->OnClickADPackage();
+    Frame();
+    EXPECT_FALSE(Popups().IsContain(ePopupType::ADPackageInfo));
+}
 
 TEST_F(PopupPackageInfoBaseTest, ClosesOnlyAfterItsOwnPackagesGrantWithItsNotice) {
     PopupPackageInfoBase* popup = PopupPackageInfoBase::OpenPackage(Row(eActiveFunctionType::AFT_Goldx2));

@@ -11,10 +11,12 @@
 #include "framework/helpers/GameUtils.h"
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupShowReward.h"
+#include "lobby/popups/PopupDrawChance.h"
 #include "lobby/shop/DrawChanceList.h"
 #include "mining/PopupOfflineInstantReward.h"
 #include "mining/PopupRobotOfflineReward.h"
 #include "mining/popups/Icon_Robot.h"
+#include "mining/popups/PopupRobotDrawChance.h"
 #include "mining/popups/PopupRobotMerge.h"
 #include "mining/popups/PopupRobotMergeResult.h"
 #include "mining/popups/ResourceSettings.h"
@@ -252,6 +254,45 @@ TEST_F(RobotPopupsTest, EachInstantRewardAdCreditsTheSameAmountsUntilTheQuotaEnd
         DLL_Datatables::eAdsType::ADT_RobotOff_Instant));
     Frames(120);
     EXPECT_FALSE(Popups().Get<PopupOfflineInstantReward>(ePopupType::OfflineInstantReward)) << "no ad left";
+}
+
+// The robot draw's rates follow the command center's level and stop at the table's lowest and highest.
+TEST_F(RobotPopupsTest, TheDrawChanceOpensOnTheCommandCenterLevelAndStopsAtBothEnds) {
+    PopupDrawChance::RegisterTemplate();  // the rate rows' template
+    auto* popup = OpenPopup<PopupRobotDrawChance>(ePopupType::RobotDrawChance);
+    ASSERT_TRUE(popup);
+    popup->InitChance();
+    Frame();
+    auto rows = [popup] {
+        std::vector<std::string> out;
+        for (engine::Transform* child : popup->grid->transform()->children()) {
+            const DrawChanceList* row = child->gameObject()->GetComponent<DrawChanceList>();
+            out.push_back(row->rarityImg->spriteName + " " + row->value->text());
+        }
+        return out;
+    };
+    EXPECT_EQ(popup->lv->text(), "Command Center Lv.8");
+    ASSERT_EQ(rows(), (std::vector<std::string>{"Robot_Rarity_1 39.0%", "Robot_Rarity_2 28.2%",
+                                                "Robot_Rarity_3 18.4%", "Robot_Rarity_4 9.7%",
+                                                "Robot_Rarity_5 4.7%"}));
+    EXPECT_EQ(popup->maxLv, 10);
+
+    popup->OnClickRight();
+    popup->OnClickRight();
+    Frame();
+    EXPECT_EQ(popup->lv->text(), "Command Center Lv.10");
+    ASSERT_EQ(rows().size(), 5u) << "the rows of the level before are gone";
+    EXPECT_EQ(rows().back(), "Robot_Rarity_5 6.0%");
+    popup->OnClickRight();
+    EXPECT_EQ(popup->cacheLv, 10);
+    EXPECT_EQ(AlarmText(), "This is the highest level.");
+
+    for (int k = 0; k < 10; ++k) popup->OnClickLeft();
+    Frame();
+    EXPECT_EQ(popup->cacheLv, 1);
+    EXPECT_EQ(AlarmText(), "This is the lowest level.");
+    ASSERT_FALSE(rows().empty());
+    EXPECT_EQ(rows().front(), "Robot_Rarity_1 70.0%");
 }
 
 }  // namespace

@@ -79,20 +79,12 @@ class LobbyBootFixture : public testkit::BootFixture {
         TableManager::ResetInstance();
     }
 
-    static bool InLobby() {
-        PopupManager* popups = PopupManager::Existing();
-        PopupBase* top = popups ? popups->CurrentPopup() : nullptr;
-        return engine::SceneManager::ActiveSceneName() == "Lobby" && top &&
-               top->PopupType == ePopupType::Lobby;
-    }
+    static bool InLobby() { return testkit::InLobby(); }
 
     // Boots and runs until the lobby stands with its gauge gone and its moves done.
     void BootToLobby() {
         RegisterWithStandIns();
-        engine::SceneManager::LoadSceneAsync("GameStarter");
-        ASSERT_TRUE(H().RunUntil([] { return InLobby() && !GameManager::Instance()->IsLoading(); }, 900))
-            << StarholdBoot::Dump();
-        Seconds(0.5);
+        ASSERT_TRUE(testkit::RunToLobby(H())) << StarholdBoot::Dump();
         recorder = engine::GameObject::Create("CenterRecorder")->AddComponent<CenterRecorder>();
     }
 

@@ -1,4 +1,4 @@
-#include "testkit/Harness.h"
+#include "testkit/core/Harness.h"
 
 #include <cstdlib>
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/values/DeviceClock.h"
 #include "engine/values/Random.h"
 #include "sdk/SdkScript.h"
-#include "testkit/Process.h"
+#include "testkit/core/Process.h"
 
 namespace testkit {
 
@@ -35,7 +35,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     engine::Random::Gameplay().Seed(options_.seed);
     engine::Random::Cosmetic().Seed(options_.seed ^ 0x9E3779B9u);
     engine::Device::Reset();
-    dataDir_ = MakeTempDir();
+    ownsDataDir_ = options_.dataDir.empty();
+    dataDir_ = ownsDataDir_ ? MakeTempDir() : options_.dataDir;
     if (!dataDir_.empty()) {
         engine::DataDir::Set(dataDir_);
         if (options_.openPrefs) engine::Prefs::Open(dataDir_);
@@ -53,7 +54,7 @@ Harness::~Harness() {
     engine::DataDir::Reset();
     engine::Device::Reset();
     engine::DeviceClock::UseSystem();
-    if (!dataDir_.empty()) {
+    if (ownsDataDir_ && !dataDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }

@@ -1,4 +1,4 @@
-#include "testkit/Process.h"
+#include "testkit/core/Process.h"
 
 #include <fcntl.h>
 #include <signal.h>

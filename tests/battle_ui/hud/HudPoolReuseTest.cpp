@@ -1,0 +1,95 @@
+// The battle screen's floating numbers and enemy gauges when hits come faster than their pools
+// free: the oldest shown object is shown again, exactly as if it had gone back and come out anew.
+#include "battle_ui/hud/PopupIngame.h"
+
+#include <gtest/gtest.h>
+
+#include "battle_ui/hud/HPgauge.h"
+#include "framework/helpers/GameUtils.h"
+#include "framework/helpers/NumberText.h"
+#include "framework/pooling/ObjectPool.h"
+#include "framework/pooling/ObjectPoolManager.h"
+#include "testkit/battle/HudFixture.h"
+#include "ui/Tween.h"
+
+using DLL_Datatables::eMonsterType;
+
+namespace {
+
+class HudPoolReuseTest : public HudFixture {
+  protected:
+    static ObjectPool& Pool(const char* name) {
+        ObjectPool* pool = ObjectPoolManager::Instance()->FindPool(name);
+        EXPECT_NE(pool, nullptr) << name;
+        return *pool;
+    }
+    static bool LastChild(const engine::GameObject* go) {
+        const engine::Transform* parent = go->transform()->parent();
+        return parent && parent->GetChild(parent->childCount() - 1) == go->transform();
+    }
+};
+
+TEST_F(HudPoolReuseTest, TheOldestNumberShowsAgainAsANewOneAndReturnsOnItsNewTime) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    const engine::Vector3 world(2.0f, 1.0f, 5.0f);
+    for (int k = 0; k < PopupIngame::kNumberTextPool; ++k)
+        hud->SetEnemyHPGauge(eMonsterType::MT_None, world, 10, 100, DamageFontType::Critical, 9);
+    ObjectPool& pool = Pool(PopupIngame::kNumberText);
+    ASSERT_EQ(pool.IdleCount(), 0);
+    Seconds(0.3);
+    const engine::Ref<engine::GameObject> oldest = pool.OutList.front();
+    ASSERT_TRUE(oldest);
+    hud->SetEnemyHPGauge(eMonsterType::MT_None, world, 10, 100, DamageFontType::Common, 7);
+
+    EXPECT_EQ(pool.OutList.back(), oldest) << "shown again, it is the newest out";
+    EXPECT_EQ(pool.OutCount(), PopupIngame::kNumberTextPool);
+    EXPECT_EQ(pool.IdleCount(), 0);
+    EXPECT_TRUE(LastChild(oldest.Get())) << "drawn over the numbers shown before it";
+    EXPECT_EQ(oldest->transform()->parent(), hud->panelObj->transform());
+    const NumberText* number = oldest->GetComponent<NumberText>();
+    ASSERT_NE(number, nullptr);
+    for (const NumberInfo& info : number->NumberInfos) {
+        const bool common = info.FontType == DamageFontType::Common;
+        EXPECT_EQ(info.NumberLabel->gameObject()->activeSelf(), common) << "only the new kind's label";
+        if (!common) continue;
+        EXPECT_EQ(info.NumberLabel->text(), GameUtils::NumberFormat(7, "F1"));
+        for (const auto* tween : info.NumberLabel->gameObject()->GetComponents<engine::ui::Tweener>())
+            EXPECT_EQ(tween->tweenFactor(), 0.0f) << "its rise and fade start over";
+    }
+
+    // The others went out 0.6 s ago and are back; the one shown again went out 0.3 s ago.
+    Seconds(0.3);
+    EXPECT_EQ(pool.OutCount(), 1);
+    EXPECT_TRUE(oldest->activeSelf());
+    Seconds(0.3);
+    EXPECT_EQ(pool.OutCount(), 0);
+    EXPECT_FALSE(oldest->activeSelf());
+    EXPECT_EQ(oldest->transform()->parent(), pool.transform()) << "back under its pool";
+}
+
+TEST_F(HudPoolReuseTest, TheOldestGaugeMovesToTheNewHitWithItsFill) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    const engine::Vector3 first(2.0f, 1.0f, 5.0f), second(-1.0f, 1.0f, 4.0f);
+    for (int k = 0; k < PopupIngame::kHPGaugePool; ++k)
+        hud->SetEnemyHPGauge(eMonsterType::MT_Normal, first, 90, 100, DamageFontType::None, 0);
+    ObjectPool& pool = Pool(PopupIngame::kHPGauge);
+    const engine::Ref<engine::GameObject> oldest = pool.OutList.front();
+    ASSERT_TRUE(oldest);
+    hud->SetEnemyHPGauge(eMonsterType::MT_Normal, second, 25, 100, DamageFontType::None, 0);
+
+    EXPECT_EQ(pool.OutList.back(), oldest);
+    EXPECT_EQ(pool.OutCount(), PopupIngame::kHPGaugePool);
+    EXPECT_TRUE(LastChild(oldest.Get()));
+    engine::Vector3 at = hud->WorldToPanel(second);
+    at.z = 0.0f;
+    EXPECT_EQ(oldest->transform()->localPosition(), at);
+    const HPgauge* gauge = oldest->GetComponent<HPgauge>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FLOAT_EQ(gauge->img->fillAmount(), 0.25f);
+    Seconds(0.3);
+    EXPECT_EQ(pool.OutCount(), 0) << "every gauge goes back on its own";
+}
+
+}  // namespace
