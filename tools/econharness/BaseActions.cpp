@@ -484,14 +484,18 @@ void Accelerate(Context& ctx) {
 }
 
 // A tap on the board's draw button (the board open on its robot tab): a paid draw owes one robot, a
-// dollar shortage opens the dollar purchase.
-void TapDraw(Context& ctx, BaseVisit& visit) {
+// dollar shortage opens the dollar purchase. False when the tap did not reach the button (the action then
+// expects nothing to have changed, so it must end there).
+bool TapDraw(Context& ctx, BaseVisit& visit) {
     BuildingInfoBoard* board = visit.Controller()->buildingInfo.Get();
     const int64_t price = board ? board->robotDrawValue : 0;
     const int64_t robots = Robots(ctx.Doc());
     Held purse(visit.Income());
-    if (!visit.Tap(Board("RobotPage/robotDrawBtn"))) return ctx.ExpectUnchanged("draw button hidden");
-    if (AnswerDollarShortage(ctx, visit, visit.Income())) return;
+    if (!visit.Tap(Board("RobotPage/robotDrawBtn"))) {
+        ctx.ExpectUnchanged("draw button hidden");
+        return false;
+    }
+    if (AnswerDollarShortage(ctx, visit, visit.Income())) return true;
     const int64_t paid = -purse.Moved(eItemType::IT_Dollar);
     // The harness counts the robots themselves; the ledger says how many the payments call for.
     if (paid > 0) ++ctx.TheLedger().robotsDrawn;
@@ -499,6 +503,7 @@ void TapDraw(Context& ctx, BaseVisit& visit) {
     if (paid != 0 && paid != price)
         ctx.Violation("base-price", "robot draw: IT_Dollar -" + N(price), N(-paid));
     ctx.Note("robot draw: paid " + N(paid) + ", robots " + N(robots) + " -> " + N(Robots(ctx.Doc())));
+    return true;
 }
 
 void RobotDraw(Context& ctx) {
@@ -506,7 +511,7 @@ void RobotDraw(Context& ctx) {
     if (visit.Interrupted()) return;
     if (!visit.Controller() || !visit.OpenBoard(1))
         return ctx.ExpectUnchanged("the board did not open (base locked)");
-    TapDraw(ctx, visit);
+    (void)TapDraw(ctx, visit);
 }
 
 void RobotMerge(Context& ctx) {
@@ -537,7 +542,9 @@ void RobotMerge(Context& ctx) {
         if (slot && slot->IsExist()) ++filled;
     const int64_t robots = Robots(ctx.Doc());
     if (!visit.Tap(kMergeBtn)) return ctx.ExpectUnchanged("merge button hidden");
-    const bool merged = FindPopup<PopupRobotMergeResult>(ePopupType::RobotMergeResult) != nullptr;
+    // The result popup, or the robots themselves when something covers it.
+    const bool merged = FindPopup<PopupRobotMergeResult>(ePopupType::RobotMergeResult) != nullptr ||
+                        Robots(ctx.Doc()) != robots;
     if (!merged) return ctx.ExpectUnchanged("merge refused with " + N(filled) + " robots in its slots");
     Ledger& ledger = ctx.TheLedger();
     ledger.robotsMergedIn += filled;
@@ -635,10 +642,9 @@ void DollarPurchase(Context& ctx) {
     for (int tries = 0; tries < 3 && !FindPopup<PopupDollarPurchase>(ePopupType::DollarPurchase); ++tries) {
         BuildingInfoBoard* board = visit.Controller()->buildingInfo.Get();
         if (!board || Have(eItemType::IT_Dollar) < board->robotDrawValue) break;
-        TapDraw(ctx, visit);
-        if (!OnTop(ePopupType::Lobby)) return;
+        if (!TapDraw(ctx, visit) || !OnTop(ePopupType::Lobby)) return;
     }
-    TapDraw(ctx, visit);
+    (void)TapDraw(ctx, visit);
 }
 
 void DollarShop(Context& ctx) {

@@ -556,8 +556,10 @@ void DungeonAdKey(Context& ctx) {
     const std::vector<cFixReward> rewards = SweepRewards(ctx, row.DungeonGroupType);
     const lobby::Purse purse = lobby::Purse::Now();
     const lobby::Purse promised = lobby::Promised(rewards, RewardTakePlace::Sweep);
+    // With the day's views used up the tap only says so: no ad is shown, the pass grants nothing.
+    const bool watchable = offered && leftBefore > 0;
     std::optional<lobby::ScriptedAd> ad;
-    if (offered) ad.emplace(ctx);
+    if (watchable) ad.emplace(ctx);
     (void)ctx.Tap(kJoinAd);
     if (ad) ad->End();
     const int64_t delivered =
@@ -570,7 +572,9 @@ void DungeonAdKey(Context& ctx) {
     }
     if (delivered > 0 && !cleared) (void)lobby::PlayDungeonBattle(ctx, row.DungeonGroupType);
     if (!ad || !ad->Rewarding())
-        ctx.ExpectUnchanged(offered ? "an ad without a reward" : "a key is held: no ad offered");
+        ctx.ExpectUnchanged(!offered     ? "a key is held: no ad offered"
+                            : !watchable ? "the day's ad views are used up"
+                                         : "an ad without a reward");
     (void)ctx.BackToLobby();
 }
 

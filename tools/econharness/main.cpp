@@ -2,9 +2,11 @@
 // clock jumps, reloads and crashes, checking after every action that no value is lost or duplicated.
 //
 //   econharness --seeds 1-200 --actions 300     a seed range (or --seed S), K actions per seed
+//   econharness --findings --actions 300        also the seeds of past findings (kFindingSeeds)
 //   econharness --seed S --actions K --trace    replays one seed, printing every action and balances
 //   econharness --soak BINARY --kills K         kill -9 soak of the game binary (--soak-fault W: its
-//   self-test) econharness --self-test                     each fault switch must trip its named invariant
+//                                               self-test)
+//   econharness --self-test                     each fault switch must trip its named invariant
 // Exit 0 only with no violation; 2 for bad input (the option named); 1 for an unwritable data folder.
 #include <charconv>
 #include <cstdint>
@@ -25,6 +27,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Seeds whose runs once broke an invariant, each since mended where it was found: kept so a change that
+// brings one back shows at once.
+constexpr uint32_t kFindingSeeds[] = {12, 24, 25, 82, 84, 105, 116, 148, 163};
 
 std::optional<uint32_t> ParseSeed(const std::string& text) {
     uint32_t v = 0;
@@ -128,6 +134,9 @@ int main(int argc, char** argv) {
                 at = next;
             }
             seedsGiven = true;
+        } else if (a == "--findings") {
+            options.extraSeeds.insert(options.extraSeeds.end(), std::begin(kFindingSeeds),
+                                      std::end(kFindingSeeds));
         } else if (a == "--seed") {
             if (!value(v)) return Bad(a, "needs a seed");
             const auto s = ParseSeed(v);

@@ -1,6 +1,5 @@
-// Operations the lifecycle and the hub call whose full behaviour rests on parts of the game that are
-// not built yet (the document's JSON, analytics, offers, local notifications, the mining base); each
-// does only what can be done without them.
+// The feature-flag queries (the no-ads pass, the tutorial gate) and the lobby's requests to the local
+// record server.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 
 #include "framework/popups/PopupAlarm.h"
 #include "framework/popups/PopupSimpleReward.h"
+#include "mining/popups/PopupRobotMergeResult.h"
 #include "testkit/framework/PopupTestFixture.h"
 
 namespace {
@@ -151,6 +152,12 @@ TEST_F(PopupManagerTest, OrdinaryPopupsOfOneTypeStackAsSeparateInstances) {
 }
 
 TEST_F(PopupManagerTest, MissingTemplateLogsAndStacksNothing) {
+    // A whole boot earlier in the same process registers every template: this popup's is taken away for
+    // the test and given back after it.
+    engine::Resources::Unregister(PopupRobotMergeResult::kTemplatePath);
+    struct Restore {
+        ~Restore() { PopupRobotMergeResult::RegisterTemplate(); }
+    } restore;
     engine::LogCapture log;
     EXPECT_EQ(Open(ePopupType::RobotMergeResult), nullptr);
     EXPECT_TRUE(log.Contains("RobotMergeResult 해당 팝업이 존재하지 않습니다."));
