@@ -220,10 +220,29 @@ void TweenFieldOfView::SetValue(float v) {
 
 // ---------------------------------------------------------------- TweenPlayer
 
+bool TweenPlayer::GatheredStill(const GameObject* target) const {
+    const int n = target->ComponentCount();
+    if (target != gatheredFrom_ || n != static_cast<int>(gatheredComponents_.size())) return false;
+    for (int i = 0; i < n; ++i)
+        if (target->ComponentAt(i) != gatheredComponents_[static_cast<size_t>(i)].Get()) return false;
+    return true;
+}
+
+void TweenPlayer::Gather(GameObject* target) {
+    gatheredFrom_ = target;
+    gatheredComponents_.clear();
+    gatheredTweens_.clear();
+    for (int i = 0; i < target->ComponentCount(); ++i) {
+        Component* c = target->ComponentAt(i);
+        gatheredComponents_.emplace_back(c);
+        gatheredTweens_.push_back(detail::ComponentAs<Tweener>(c));
+    }
+}
+
 void TweenPlayer::Play(bool forward) {
     GameObject* target = tweenTarget ? tweenTarget.Get() : gameObject();
     playing_.clear();
-    for (Tweener* t : Tweener::InGroup(target, tweenGroup, includeChildren, false)) {
+    const auto start = [&](Tweener* t) {
         if (resetOnPlay) {
             // The direction first, so the reset goes to that direction's start.
             t->Play(forward);
@@ -232,6 +251,14 @@ void TweenPlayer::Play(bool forward) {
             t->Play(forward);
         }
         playing_.emplace_back(t);
+    };
+    if (target && target->ActiveInHierarchy() && target->transform()->childCount() == 0) {
+        // The same tweens, in the same order, as a gathering over the target alone.
+        if (!GatheredStill(target)) Gather(target);
+        for (Tweener* t : gatheredTweens_)
+            if (t && t->tweenGroup == tweenGroup) start(t);
+    } else {
+        for (Tweener* t : Tweener::InGroup(target, tweenGroup, includeChildren, false)) start(t);
     }
     waiting_ = true;
     if (playing_.empty()) {

@@ -4,6 +4,7 @@
 // cleared, so they move while the game is paused. A tween player plays every tween of one group
 // under a target and reports when the group is done. The typewriter types a label's text.
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "ui/Handler.h"
@@ -156,8 +157,17 @@ class TweenPlayer : public StepComponent {
     void UiStep(float realDelta, float scaledDelta) override;
 
   private:
+    // Pooled numbers replay one group many times a second: for a target without children, the
+    // components seen at the last gathering and the tweens among them (null for the others) stand in
+    // for a new gathering while the target holds exactly those components.
+    bool GatheredStill(const GameObject* target) const;
+    void Gather(GameObject* target);
+
     std::vector<Ref<Tweener>> playing_;
     bool waiting_ = false;
+    const GameObject* gatheredFrom_ = nullptr;
+    std::vector<Ref<Component>> gatheredComponents_;
+    std::vector<Tweener*> gatheredTweens_;
 };
 
 // Types the text of the label on its object, a character at a time; a markup tag appears whole.

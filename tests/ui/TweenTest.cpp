@@ -1,6 +1,8 @@
 // Tweens, tween players and the typewriter advance in the UiStep phase, in real time unless asked.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testkit/ui/UiFixture.h"
 
 using namespace engine;
@@ -177,4 +179,66 @@ TEST_F(TweenTest, TypewriterTypesTagsWholeAndFinishesOnDemand) {
     Seconds(1.0);
     EXPECT_EQ(label->text(), "Again");
     EXPECT_EQ(finished, 2);
+}
+
+// A player over one object without children keeps what it gathered between plays: each play must
+// still play exactly the group's tweens that the object holds at that moment.
+TEST_F(TweenTest, TweenPlayerReplayingOneObjectFollowsChangesToItsTweens) {
+    GameObject* root = MakeRoot("Root");
+    GameObject* go = GameObject::Create("Label", root->transform());
+    auto* player = go->AddComponent<TweenPlayer>();
+    player->tweenGroup = 1;
+    player->resetOnPlay = true;
+    auto add = [&]<typename T>(int group) {
+        auto* t = go->AddComponent<T>();
+        t->duration = 0.2f;
+        t->tweenGroup = group;
+        t->SetEnabled(false);
+        return t;
+    };
+    auto* rise = add.operator()<TweenPosition>(1);
+    rise->to = Vector3(0.0f, 60.0f, 0.0f);
+    auto* grow = add.operator()<TweenScale>(1);
+    auto* turn = add.operator()<TweenRotation>(2);
+    int done = 0;
+    player->onFinished.Add(Handler([&] { ++done; }));
+    auto playAndList = [&] {
+        player->PlayForward();
+        std::vector<const Tweener*> playing;
+        for (const Tweener* t : go->GetComponents<Tweener>())
+            if (t->isPlaying()) playing.push_back(t);
+        Seconds(0.3);
+        return playing;
+    };
+
+    EXPECT_EQ(playAndList(), (std::vector<const Tweener*>{rise, grow}));
+    EXPECT_EQ(rise->transform()->localPosition(), Vector3(0.0f, 60.0f, 0.0f)) << "played to its end";
+    EXPECT_EQ(playAndList(), (std::vector<const Tweener*>{rise, grow})) << "the same again";
+
+    turn->tweenGroup = 1;
+    grow->tweenGroup = 3;
+    EXPECT_EQ(playAndList(), (std::vector<const Tweener*>{rise, turn})) << "groups changed";
+
+    auto* late = add.operator()<TweenScale>(1);
+    EXPECT_EQ(playAndList(), (std::vector<const Tweener*>{rise, turn, late})) << "a tween added";
+
+    Destroy(turn);
+    Frames(1);
+    EXPECT_EQ(playAndList(), (std::vector<const Tweener*>{rise, late})) << "a tween destroyed";
+
+    GameObject* child = GameObject::Create("Child", go->transform());
+    auto* below = child->AddComponent<TweenScale>();
+    below->tweenGroup = 1;
+    below->duration = 0.2f;
+    below->SetEnabled(false);
+    player->PlayForward();
+    EXPECT_TRUE(below->isPlaying()) << "a child's tween joins";
+    Seconds(0.3);
+
+    const int before = done;
+    go->SetActive(false);
+    player->PlayForward();
+    EXPECT_EQ(done, before + 1) << "an inactive target has nothing to play: done at once";
+    EXPECT_FALSE(rise->enabled());
+    EXPECT_EQ(done, before + 1);
 }

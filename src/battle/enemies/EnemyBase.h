@@ -2,6 +2,8 @@
 // One enemy of a battle, on a pooled template; its kind selects its special rules. Set-up, conditions,
 // hits, deaths and revival in EnemyBase.cpp; the per-frame step, clips, attack, kind skills and looks in
 // EnemyBaseBehaviour.cpp; the diamond dungeon runner in EnemyBaseDia.cpp.
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -180,4 +182,18 @@ class EnemyBase : public engine::Component {
     // The death roll, stopped when the death clip has played.
     engine::RoutineHandle rollingCo;
     void UpdateBlocked(float sec, bool& stop);
+
+  private:
+    static constexpr int kKindCount = static_cast<int>(AnimationType::Fly_Loop) + 1;
+    // The state a kind's clip name finds in `anim`, and whether that name is not empty. Asked several
+    // times per enemy and frame, so each kind is found by name once per clip list and kept.
+    engine::AnimationState* KindState(AnimationType ani, bool& named) const;
+    // What KindState found, good while `anim` is the same player with the same states stamp.
+    struct KindStates {
+        const engine::Animation* of = nullptr;
+        uint64_t stamp = 0;
+        std::bitset<kKindCount> known, named;
+        std::array<engine::AnimationState*, kKindCount> state{};
+    };
+    mutable KindStates kindStates_;
 };

@@ -102,15 +102,36 @@ bool EnemyBase::IsPlayAnimation(const std::string& ani) const {
     return s && s->enabled;
 }
 
-bool EnemyBase::IsPlayAnimation(AnimationType ani) const {
-    // Asked for most enemies every frame: the kinds' names are read in place, not copied.
+engine::AnimationState* EnemyBase::KindState(AnimationType ani, bool& named) const {
+    const engine::Animation* a = anim.Get();
     const int i = static_cast<int>(ani);
-    if (ani != AnimationType::Skill && i >= 0 && i < kKindNames) {
-        const std::string& name = KindClipNames()[static_cast<size_t>(i)];
-        return !name.empty() && IsPlayAnimation(name);
+    if (!a || i < 0 || i >= kKindCount) {
+        const std::string name = ConvertAtkAniName(ani);
+        named = !name.empty();
+        return FindState(a, name);
     }
-    const std::string name = ConvertAtkAniName(ani);
-    return !name.empty() && IsPlayAnimation(name);
+    KindStates& k = kindStates_;
+    // A state found by name stays the one found while the clip list is unchanged.
+    if (k.of != a || k.stamp != a->statesStamp()) {
+        k.of = a;
+        k.stamp = a->statesStamp();
+        k.known.reset();
+    }
+    const auto at = static_cast<size_t>(i);
+    if (!k.known[at]) {
+        const std::string name = ConvertAtkAniName(ani);
+        k.named[at] = !name.empty();
+        k.state[at] = FindState(a, name);
+        k.known[at] = true;
+    }
+    named = k.named[at];
+    return k.state[at];
+}
+
+bool EnemyBase::IsPlayAnimation(AnimationType ani) const {
+    bool named = false;
+    engine::AnimationState* s = KindState(ani, named);
+    return named && s && s->enabled;
 }
 
 int EnemyBase::NeedFindTagetCount() {
@@ -193,7 +214,8 @@ void EnemyBase::UpdateTic(float sec) {
         const float f = MoveFactor();
         const float moveSpd = status.GetValue(eAbilityType::AT_MoveSPD);
         transform()->SetPosition(transform()->position() + transform()->forward() * (f * moveSpd * sec));
-        if (engine::AnimationState* s = FindState(anim.Get(), ConvertAtkAniName(AnimationType::Run)))
+        bool named = false;
+        if (engine::AnimationState* s = KindState(AnimationType::Run, named))
             s->speed = f * moveSpd * (monInfo ? monInfo->MoveAni : 1.0f);
     } else if (!timer.Exist(AnimationType::Attack)) {
         SetTarget(targetPos);
@@ -221,14 +243,16 @@ void EnemyBase::SetDiaPosX(float posX, float moveSpd) {
 }
 
 void EnemyBase::SetRunSpd(float spd) {
-    if (engine::AnimationState* s = FindState(anim.Get(), ConvertAtkAniName(AnimationType::Run)))
-        s->speed = spd;
+    bool named = false;
+    if (engine::AnimationState* s = KindState(AnimationType::Run, named)) s->speed = spd;
 }
 
 void EnemyBase::SetAnimation(AnimationType aniType, bool isForced, voidDelegate del, float forcedSpd) {
+    bool named = false;
+    engine::AnimationState* state = KindState(aniType, named);
+    // A kind already playing goes on (the common case, each frame for a runner).
+    if (!isForced && state && state->enabled) return;
     const std::string name = ConvertAtkAniName(aniType);
-    if (!isForced && IsPlayAnimation(name)) return;
-    engine::AnimationState* state = FindState(anim.Get(), name);
     if (!state) {
         engine::Debug::Log("Notfind Clip " + name);
         return;

@@ -48,6 +48,19 @@ bool Contains(const std::vector<EnemyRef>& list, const EnemyRef& e) {
     return std::find(list.begin(), list.end(), e) != list.end();
 }
 
+// Contains, trying the entry at `hint` first: the range lists mostly keep the enemy list's order, so a
+// walk over the enemies finds each just after the last one found. A find moves `hint` past it.
+bool ContainsNear(const std::vector<EnemyRef>& list, const EnemyRef& e, size_t& hint) {
+    if (hint < list.size() && list[hint] == e) {
+        ++hint;
+        return true;
+    }
+    auto it = std::find(list.begin(), list.end(), e);
+    if (it == list.end()) return false;
+    hint = static_cast<size_t>(it - list.begin()) + 1;
+    return true;
+}
+
 void Erase(std::vector<EnemyRef>& list, const EnemyRef& e) {
     list.erase(std::remove(list.begin(), list.end(), e), list.end());
 }
@@ -428,6 +441,7 @@ void EnemySpawnController::EnemyUpdate(float sec) {
     const auto listed = [this, &list](size_t i) {
         return (i < enemyList.size() && enemyList[i] == list[i]) || Contains(enemyList, list[i]);
     };
+    size_t rangeHint = 0, skillRangeHint = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const EnemyRef& e = list[i];
         if (!e || !listed(i)) continue;
@@ -439,12 +453,12 @@ void EnemySpawnController::EnemyUpdate(float sec) {
         b.y = 0.0f;
         const float d = engine::Vector3::Distance(a, b);
         if (d < t->range) {
-            if (!Contains(rangeInEnemy, e)) rangeInEnemy.push_back(e);
+            if (!ContainsNear(rangeInEnemy, e, rangeHint)) rangeInEnemy.push_back(e);
         } else {
             Erase(rangeInEnemy, e);
         }
         if (d < DLL_Datatables::GameConst::SkillDefaultRangeMax) {
-            if (!Contains(skillMaxRangeInEnemy, e)) skillMaxRangeInEnemy.push_back(e);
+            if (!ContainsNear(skillMaxRangeInEnemy, e, skillRangeHint)) skillMaxRangeInEnemy.push_back(e);
         } else {
             Erase(skillMaxRangeInEnemy, e);
         }

@@ -1,6 +1,7 @@
 // PopupIngame's drop-skill slots and their flight and unlock, its coin-upgrade rows and the floating
 // enemy gauges and damage numbers.
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,50 @@ engine::Quaternion EulerOf(engine::Vector3 deg) {
     return engine::Quaternion::Euler(deg);
 }
 
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Sets the local rotation that SetLocalRotation(EulerOf(deg)) gives. The objects of one pool all
+// record the same turn, so the last one worked out is kept (by its exact bits: -0 turns otherwise),
+// and an object already holding it is left as it is.
+void SetLocalTurn(engine::Transform* t, engine::Vector3 deg) {
+    static engine::Vector3 lastDeg;
+    static engine::Quaternion lastTurn, lastLocal;
+    static bool known = false;
+    if (!known || !SameBits(deg, lastDeg)) {
+        lastTurn = EulerOf(deg);
+        lastLocal = lastTurn.normalized();
+        lastDeg = deg;
+        known = true;
+    }
+    if (!SameBits(t->localRotation(), lastLocal)) t->SetLocalRotation(lastTurn);
+}
+
+// FindPool for the HUD's own pools: a pool is kept while it and its manager live, as a pool is
+// registered once under its name and only replaced after it is gone.
+ObjectPool* HudPool(ObjectPoolManager* pools, const char* objName) {
+    struct Kept {
+        const char* name;
+        engine::Ref<ObjectPoolManager> manager;
+        engine::Ref<ObjectPool> pool;
+    };
+    static Kept kept[2];
+    Kept* slot = nullptr;
+    for (Kept& k : kept)
+        if (k.name == objName || !k.name) {
+            slot = &k;
+            break;
+        }
+    if (!slot) return pools->FindPool(objName);
+    if (slot->name == objName && slot->manager.Get() == pools)
+        if (ObjectPool* p = slot->pool.Get(); p && !p->IsDestroyed()) return p;
+    ObjectPool* found = pools->FindPool(objName);
+    *slot = Kept{objName, engine::Ref<ObjectPoolManager>(pools), engine::Ref<ObjectPool>(found)};
+    return found;
+}
+
 // With no idle object, the oldest one out is handed out again where it stands, ending as returning it
 // and taking it back would leave it (the same object, placement, arming, last among its siblings, last
 // out of its pool), without switching it off and on and moving it through the pool's root: a burst of
@@ -63,7 +108,7 @@ engine::Quaternion EulerOf(engine::Vector3 deg) {
 // parent, an object that is not plainly out); the caller then goes through the pool.
 ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent, float returnTime) {
     ObjectPoolManager* pools = ObjectPoolManager::Existing();
-    ObjectPool* pool = pools ? pools->FindPool(objName) : nullptr;
+    ObjectPool* pool = pools ? HudPool(pools, objName) : nullptr;
     if (!pool || pool->IdleCount() > 0 || pool->OutList.empty()) return nullptr;
     engine::GameObject* go = pool->OutList.front().Get();
     if (!go || !go->ActiveInHierarchy() || go->name != objName || go->transform()->parent() != parent)
@@ -78,11 +123,11 @@ ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent,
     pool->OutList.erase(pool->OutList.begin());
     pool->OutList.emplace_back(go);
     engine::Transform* t = go->transform();
-    t->SetAsLastSibling();
+    if (!parent || parent->GetChild(parent->childCount() - 1) != t) t->SetAsLastSibling();
     opr->InitROP(returnTime, nullptr, nullptr);
     const TransformInfo& info = opr->OriginalTransform;
     t->SetLocalPosition(info.Pos);
-    t->SetLocalRotation(EulerOf(info.Rotation));
+    SetLocalTurn(t, info.Rotation);
     t->SetLocalScale(info.Scale);
     return opr;
 }
@@ -360,7 +405,7 @@ void PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, in
     if (!panelObj) return;
     ObjectPoolReturn* made = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime);
     if (!made) return;
-    if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg);
+    if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg, kNumberTextTime);
     engine::Random& cosmetic = engine::Random::Cosmetic();
     const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));

@@ -81,8 +81,14 @@ Animation::Animation(const Animation& other)
     for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
 }
 
+uint64_t Animation::NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Animation::AddClip(ClipPtr clip, std::string name) {
     if (!clip) return;
+    statesStamp_ = NextStamp();
     if (name.empty()) name = clip->name;
     auto state = std::make_unique<AnimationState>(name, std::move(clip));
     state->wrapMode = wrapMode;
@@ -96,11 +102,13 @@ void Animation::AddClip(ClipPtr clip, std::string name) {
 }
 
 void Animation::RemoveClip(std::string_view name) {
+    statesStamp_ = NextStamp();
     std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->name() == name; });
 }
 
 void Animation::RemoveClip(const ClipPtr& clip) {
     if (!clip) return;
+    statesStamp_ = NextStamp();
     std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->clip() == clip; });
 }
 

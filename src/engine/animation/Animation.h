@@ -6,6 +6,7 @@
 // Stopping a state (Stop, Play of another, a once-clip reaching its end) rewinds it to 0; Play of a
 // stopped state starts it from the time it holds, so a stopped state starts at 0 and a time set after
 // Play sticks, while one set before a Stop does not. Play of a playing state lets it run on.
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -95,6 +96,9 @@ class Animation final : public detail::Animated {
     AnimationState* FindStateIgnoringCase(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
     AnimationState* StateAt(int index) const;
+    // Changes whenever the state list does (a clip added, replaced or removed) and differs between
+    // players, so a state found by name may be kept for as long as the stamp it was found under holds.
+    uint64_t statesStamp() const { return statesStamp_; }
 
     // Plays the state of the default clip; false without one.
     bool Play();
@@ -152,8 +156,11 @@ class Animation final : public detail::Animated {
         state.time = 0.0f;
     }
 
+    static uint64_t NextStamp();
+
     ClipPtr clip_;
     std::vector<std::unique_ptr<AnimationState>> states_;
+    uint64_t statesStamp_ = NextStamp();
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/core/Routine.h"
 
+#include <cstddef>
 #include <exception>
+#include <new>
 #include <string>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 
@@ -19,6 +21,70 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
         return p.continuation;
     }
     return std::noop_coroutine();
+}
+
+namespace {
+
+// The sanitizer builds give every frame back, so a frame used after its routine ended is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFrames = false;
+#else
+constexpr bool kKeepFrames = true;
+#endif
+
+// Free frames by size class; larger frames always go to the heap.
+class FrameStore {
+  public:
+    static constexpr std::size_t kGrain = 64;
+    static constexpr std::size_t kClasses = 32;
+
+    void* Take(std::size_t size) {
+        const std::size_t c = ClassOf(size);
+        if (c >= kClasses) return ::operator new(size);
+        if (Free* f = free_[c]) {
+            free_[c] = f->next;
+            return f;
+        }
+        return ::operator new((c + 1) * kGrain);
+    }
+    void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t c = ClassOf(size);
+        if (c >= kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        free_[c] = new (frame) Free{free_[c]};
+    }
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+    Free* free_[kClasses] = {};
+};
+
+// Never destroyed: a routine held in a static may give its frame back after the thread's own objects
+// are gone at exit.
+FrameStore& Frames() {
+    thread_local FrameStore* store = new FrameStore;
+    return *store;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if constexpr (!kKeepFrames) return ::operator new(size);
+    return Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if constexpr (!kKeepFrames) {
+        (void)size;
+        ::operator delete(frame);
+    } else {
+        Frames().Give(frame, size);
+    }
 }
 
 void Routine::promise_type::unhandled_exception() {

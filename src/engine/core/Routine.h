@@ -9,6 +9,7 @@
 //   }
 //   StartCoroutine(Blink(0.5f));
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -48,6 +49,10 @@ class Routine {
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception();
+        // Frames are kept by size for the next routine rather than given back to the heap: routines
+        // start and end by the hundred each battle frame.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     // Awaiting a child routine runs it at once, in the same task, and resumes the parent when it ends.

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/World.h"
 
@@ -48,10 +49,17 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (parent_) {
+        // Moved within the list by a rotation, one pass instead of an erase and an insert: pooled HUD
+        // objects go to the end of long panels at every hit.
         auto& list = parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        index = std::clamp(index, 0, static_cast<int>(list.size()));
-        list.insert(list.begin() + index, this);
+        auto at = std::find(list.begin(), list.end(), this);
+        if (at == list.end()) return;
+        const auto from = at - list.begin();
+        const auto to = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
+        if (to > from)
+            std::rotate(at, at + 1, list.begin() + to + 1);
+        else if (to < from)
+            std::rotate(list.begin() + to, at, at + 1);
         return;
     }
     GameObject* self = gameObject();

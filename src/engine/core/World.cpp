@@ -62,6 +62,12 @@ struct State {
     GameObject* holder = nullptr;
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     uint64_t nextTaskId = 1;
+    // Some task may have stopped or ended since the last release, so the next release walks the list.
+    bool releaseDue = false;
+    // Records of released tasks, kept for the next starts (routines start and end by the hundred a
+    // frame in battle), and the release's own list, kept for its capacity.
+    std::vector<std::unique_ptr<RoutineTask>> spareTasks;
+    std::vector<std::unique_ptr<RoutineTask>> releasing;
 };
 
 State& S() {
@@ -723,7 +729,14 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     }
     State& s = S();
     Routine::Handle h = routine.Release();
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (s.spareTasks.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(s.spareTasks.back());
+        s.spareTasks.pop_back();
+        *task = RoutineTask();
+    }
     RoutineTask* t = task.get();
     t->id = s.nextTaskId++;
     t->host = host;
@@ -737,6 +750,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     t->leaf.resume();
     t->running = false;
     if (h.done()) t->done = true;
+    if (t->done || t->stopped) s.releaseDue = true;
     return {t->id};
 }
 
@@ -748,12 +762,20 @@ RoutineTask* World::FindTask(uint64_t id) {
 }
 
 void World::StopRoutine(Component* host, RoutineHandle handle) {
-    RoutineTask* t = FindTask(handle.id);
-    if (t && t->host == host) t->stopped = true;
+    // The host lists exactly its unreleased tasks, mostly one or two: no search of every task.
+    if (!host || !handle) return;
+    for (RoutineTask* t : host->routines_) {
+        if (t->id != handle.id) continue;
+        t->stopped = true;
+        S().releaseDue = true;
+        return;
+    }
 }
 
 void World::StopRoutines(Component* host) {
+    if (host->routines_.empty()) return;
     for (RoutineTask* t : host->routines_) t->stopped = true;
+    S().releaseDue = true;
 }
 
 void World::Suspend(Routine::Handle h, WaitKind kind, double until, const std::function<bool()>* predicate,
@@ -810,16 +832,30 @@ void World::ResumeRoutines() {
         t->leaf.resume();
         t->running = false;
         if (t->root.done()) t->done = true;
+        // An exception inside the body stops it too.
+        if (t->done || t->stopped) s.releaseDue = true;
     }
     ReleaseFinishedRoutines();
 }
 
 void World::ReleaseFinishedRoutines() {
     State& s = S();
-    std::vector<std::unique_ptr<RoutineTask>> finished;
-    for (auto& t : s.tasks)
-        if ((t->stopped || t->done) && !t->running) finished.push_back(std::move(t));
-    if (finished.empty()) return;
+    if (!s.releaseDue) return;
+    s.releaseDue = false;
+    // The kept list, unless a release inside a frame's destruction below has it.
+    std::vector<std::unique_ptr<RoutineTask>> finished = std::move(s.releasing);
+    finished.clear();
+    for (auto& t : s.tasks) {
+        if (!t->stopped && !t->done) continue;
+        if (t->running)
+            s.releaseDue = true;  // released once its body has suspended
+        else
+            finished.push_back(std::move(t));
+    }
+    if (finished.empty()) {
+        s.releasing = std::move(finished);
+        return;
+    }
     std::erase_if(s.tasks, [](const std::unique_ptr<RoutineTask>& t) { return !t; });
     for (auto& t : finished) {
         if (t->host) {
@@ -830,6 +866,9 @@ void World::ReleaseFinishedRoutines() {
         // Frames go only now, well after the body suspended: a body that stopped its own host is safe.
         t->root.destroy();
     }
+    for (auto& t : finished) s.spareTasks.push_back(std::move(t));
+    finished.clear();
+    s.releasing = std::move(finished);
 }
 
 // ---------------------------------------------------------------- reset
@@ -841,6 +880,7 @@ void World::Reset() {
     for (GameObject* go : all) DestroyNow(go);
     for (auto& t : s.tasks) t->stopped = true;
     for (auto& t : s.tasks) t->running = false;
+    s.releaseDue = true;
     ReleaseFinishedRoutines();
     s.updates.Clear();
     s.lates.Clear();

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -32,23 +33,34 @@ class PhysicsWorld {
 
     void Add(Collider* c) {
         c->serial_ = ++nextSerial_;
-        if (!freeSlots_.empty()) {
+        // While reports run, the placements of the step's colliders stay in their slots for the tests
+        // still to come, so a slot freed meanwhile is not taken yet.
+        if (!freeSlots_.empty() && !reporting_) {
             c->slot_ = freeSlots_.back();
             freeSlots_.pop_back();
             colliders_[c->slot_] = c;
             placed_[c->slot_] = Placed{};
             transforms_[c->slot_] = nullptr;
+            on_[c->slot_] = 0;
+            known_[c->slot_] = 0;
+            slotSerials_[c->slot_] = c->serial_;
         } else {
             c->slot_ = static_cast<uint32_t>(colliders_.size());
             colliders_.push_back(c);
             placed_.emplace_back();
             transforms_.push_back(nullptr);
             shapes_.emplace_back();
+            on_.push_back(0);
+            known_.push_back(0);
+            slotSerials_.push_back(c->serial_);
         }
+        order_.push_back(Entry{c->slot_, c->serial_});
     }
     void Remove(Collider* c) {
         if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) {
             colliders_[c->slot_] = nullptr;
+            on_[c->slot_] = 0;
+            slotSerials_[c->slot_] = 0;
             freeSlots_.push_back(c->slot_);
         }
     }
@@ -65,6 +77,9 @@ class PhysicsWorld {
     }
 
     void Step();
+    void SwitchOn(const Collider* c, bool on) {
+        if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) on_[c->slot_] = on ? 1 : 0;
+    }
     void QueueFresh(Collider* c) {
         if (c->freshQueued_) return;
         c->freshQueued_ = true;
@@ -74,7 +89,6 @@ class PhysicsWorld {
     // Engine::Reset has released every object: no pair outlives it.
     void Forget() {
         previous_.clear();
-        current_.clear();
         touching = 0;
         gravity = Vector3(0.0f, -9.81f, 0.0f);
     }
@@ -111,7 +125,6 @@ class PhysicsWorld {
         Vec3 motion;       // over the last step
         uint32_t generation = 0;
         uint64_t serial = 0;
-        bool known = false;    // else it starts where it stands at the next step
         bool box = false;      // its shape is in shapes_
         bool listens = false;  // its object has a trigger listener
     };
@@ -119,20 +132,54 @@ class PhysicsWorld {
         uint32_t slot;
         uint64_t serial;
     };
-    struct Event {
-        bool enter;
-        size_t index;  // into current_ for enters, previous_ for exits
+    // A collider in creation order; stale once its slot is empty or holds a later collider.
+    struct Entry {
+        uint32_t slot;
+        uint64_t serial;
     };
 
     void PlaceFresh();
     void Integrate();
     void Detect();
-    // Whether a pair whose bounds overlap counts as a contact at this step, past the test of two
-    // spheres touching (`spheresApart`: both are spheres and that test failed). Kept out of line so
-    // the loop over the candidates stays small.
+    // Whether a pair whose bounds overlap counts as a contact at this step.
+    bool Contact(const Pair& pair) const {
+        const Placed& a = placed_[pair.slotA];
+        const Placed& b = placed_[pair.slotB];
+        // Two spheres touching where the step ends, the common case, is tested here.
+        if (!a.box && !b.box) {
+            const Vec3 d = a.centre - b.centre;
+            const float r = a.radius + b.radius;
+            if (Dot(d, d) <= r * r) return true;
+        }
+        return Meets(pair, a, b, !a.box && !b.box);
+    }
+    // Contact past the test of two spheres touching (`spheresApart`: both are spheres and that test
+    // failed). Kept out of line so the loop over the candidates stays small.
     [[gnu::noinline]] bool Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const;
+    // The pair of the live colliders of these ranks (earlier < later).
+    Pair PairOf(uint32_t earlier, uint32_t later) const {
+        const uint32_t i = rankSlots_[earlier], j = rankSlots_[later];
+        const Placed& a = placed_[i];
+        const Placed& b = placed_[j];
+        return Pair{a.serial, b.serial, i, j, a.generation, b.generation};
+    }
+    // Puts in partners_ the later colliders whose bounds meet the one of rank `r` this step, by rank;
+    // returns how many.
+    uint32_t FindPartners(uint32_t r);
     void Report();
+    void Finish();
+    static constexpr size_t kCrowd = 8;  // candidates to a live collider that make a crowd
     void SortPairs();
+    // Reports the changes between previous_ and current_.
+    void ReportAll();
+    // Reports and carries over the pairs of previous_[a, end) and of the partners of rank r (none when
+    // r is past the last rank), all with the same earlier side.
+    void ReportGroup(size_t a, size_t end, uint32_t r);
+    // Reports the pair to both sides while both stay armed; false when a side was not (or stopped
+    // being) live.
+    bool DeliverPair(const Pair& p, bool enter);
+    // A contact of live colliders of these ranks that the last step did not carry over.
+    void Enter(uint32_t earlier, uint32_t later);
     bool WasTouching(const Pair& p) const {
         auto it = std::lower_bound(previous_.begin(), previous_.end(), p,
                                    [](const Pair& l, const Pair& r) { return l.Before(r); });
@@ -150,29 +197,68 @@ class PhysicsWorld {
     std::vector<uint32_t> freeSlots_;
     // By slot.
     std::vector<Placed> placed_;
+    std::vector<uint8_t> on_;            // each collider's switchedOn_, packed: a quick no to Live
+    std::vector<uint64_t> slotSerials_;  // each collider's serial, 0 for an empty slot
+    // Whether its placement is known, else it starts where it stands at the next step. Apart from
+    // placed_, so the colliders lying switched off are passed over without reading their placements.
+    std::vector<uint8_t> known_;
     std::vector<Transform*> transforms_;  // found at the first placement: an object keeps its transform
     std::vector<Shape> shapes_;           // of the boxes, at this step
     std::vector<Fresh> fresh_;            // colliders that may need PlaceFresh
+    std::vector<Entry> order_;            // every collider, in creation order
+    bool reporting_ = false;
     std::vector<Rigidbody*> bodies_;
     bool bodiesHaveGaps_ = false;
 
     // Per step.
-    // The live ones packed for the broad phase.
+    // The live ones in creation order: a collider's proxy in the broad phases is its rank.
+    static constexpr uint8_t kTrigger = 1, kHeard = 2;
+    static constexpr uint32_t kNoRank = ~0u;
     std::vector<Aabb> packedBounds_;
-    std::vector<uint32_t> packedSlots_;
-    std::vector<uint8_t> packedTriggers_;
-    physics::BroadPhase broad_;
+    std::vector<uint32_t> rankSlots_;  // by rank: the slot
+    std::vector<uint8_t> packedFlags_;
+    std::vector<uint64_t> rankSerials_;
+    std::vector<uint32_t> slotRanks_;  // by slot: the rank, or kNoRank
+    // Those with a listener and those without, apart: one without has partners only among the first.
+    struct Group {
+        std::vector<Aabb> bounds;
+        std::vector<uint32_t> ranks;
+        std::vector<uint8_t> flags;
+        physics::BroadPhase broad;
+        bool Later(uint32_t r) const { return !ranks.empty() && ranks.back() > r; }
+        void Add(const physics::Aabb& b, uint32_t rank, uint8_t f) {
+            bounds.push_back(b);
+            ranks.push_back(rank);
+            flags.push_back(f);
+        }
+    };
+    Group heard_, unheard_;
+    // A crowd (many candidates to each collider, as bullets sweeping a ring of enemies) looks up each
+    // collider's partners when its pairs come up, so those of a collider switched off by then are
+    // never tested; a sparse scene finds its few pairs at once, in one pass over a grid of all.
+    bool crowded_ = false;
+    size_t candidates_ = 0;        // found at this step
+    std::vector<uint32_t> ranks_;  // 0, 1, 2, ...
+    physics::BroadPhase all_;
 
-    std::vector<Pair> previous_, current_;
-    // Scratch of SortPairs.
+    // Of the pass over all: the contacts in pair order, and the reports they make.
+    struct Event {
+        bool enter;
+        size_t index;  // into current_ for enters, previous_ for exits
+    };
     struct SortKey {
         uint64_t key;
         uint32_t index;
     };
+    std::vector<Pair> current_, sortedPairs_;
     std::vector<SortKey> sortKeys_, sortSpare_;
-    std::vector<Pair> sortedPairs_;
-    std::vector<uint8_t> dropped_;
     std::vector<Event> events_;
+    std::vector<uint8_t> dropped_;
+
+    std::vector<Pair> previous_, next_;
+    std::vector<uint8_t> previousArmed_;
+    std::vector<uint32_t> partners_;     // of one collider, by rank
+    std::vector<uint64_t> partnerBits_;  // by rank, clear between lookups
 };
 
 void PhysicsWorld::Step() {
@@ -193,7 +279,7 @@ void PhysicsWorld::PlaceFresh() {
         c->freshQueued_ = false;
         if (!c->freshPlacement_ || !Live(c)) continue;
         placed_[f.slot].centre = ShapeOf(c).centre;
-        placed_[f.slot].known = true;
+        known_[f.slot] = 1;
         c->freshPlacement_ = false;
     }
     fresh_.clear();
@@ -218,18 +304,32 @@ void PhysicsWorld::Integrate() {
 }
 
 void PhysicsWorld::Detect() {
-    const size_t n = colliders_.size();
+    // Walked in creation order, dropping the entries of removed colliders, so ranks follow serials.
+    const size_t n = order_.size();
     packedBounds_.resize(n);
-    packedSlots_.resize(n);
-    packedTriggers_.resize(n);
-    size_t count = 0;
-    for (size_t i = 0; i < n; ++i) {
-        Collider* c = colliders_[i];
-        Placed& p = placed_[i];
+    rankSlots_.resize(n);
+    packedFlags_.resize(n);
+    rankSerials_.resize(n);
+    for (Group* g : {&heard_, &unheard_}) {
+        g->bounds.clear();
+        g->ranks.clear();
+        g->flags.clear();
+    }
+    if (crowded_) slotRanks_.assign(colliders_.size(), kNoRank);
+    uint32_t count = 0;
+    size_t kept = 0;
+    for (size_t e = 0; e < n; ++e) {
+        const Entry entry = order_[e];
+        const uint32_t i = entry.slot;
+        if (slotSerials_[i] != entry.serial) continue;
+        order_[kept++] = entry;
+        // (Most colliders of a scene may lie switched off in pools: those are not read.)
+        Collider* c = on_[i] ? colliders_[i] : nullptr;
         if (!Live(c)) {
-            p.known = false;
+            known_[i] = 0;
             continue;
         }
+        Placed& p = placed_[i];
         Transform*& t = transforms_[i];
         if (!t) t = c->transform();
         Shape shape;
@@ -247,62 +347,55 @@ void PhysicsWorld::Detect() {
         // Not placed before the bodies moved (it went live without its OnEnable): it starts here.
         if (c->freshPlacement_) {
             c->freshPlacement_ = false;
-            p.known = false;
+            known_[i] = 0;
         }
-        p.motion = p.known ? shape.centre - p.centre : Vec3{};
+        p.motion = known_[i] ? shape.centre - p.centre : Vec3{};
         p.centre = shape.centre;
-        p.known = true;
-        packedBounds_[count] = physics::SweptBounds(shape, p.motion);
-        packedSlots_[count] = static_cast<uint32_t>(i);
-        packedTriggers_[count] = c->isTrigger ? 1 : 0;
+        known_[i] = 1;
+        const physics::Aabb bounds = physics::SweptBounds(shape, p.motion);
+        const uint8_t flags = static_cast<uint8_t>((c->isTrigger ? kTrigger : 0) | (p.listens ? kHeard : 0));
+        packedBounds_[count] = bounds;
+        rankSlots_[count] = i;
+        packedFlags_[count] = flags;
+        rankSerials_[count] = p.serial;
+        if (crowded_) {
+            slotRanks_[i] = count;
+            (p.listens ? heard_ : unheard_).Add(bounds, count, flags);
+        }
         ++count;
     }
-    broad_.Update(packedBounds_.data(), packedSlots_.data(), packedTriggers_.data(), count);
-
+    order_.resize(kept);
+    rankSlots_.resize(count);
+    rankSerials_.resize(count);
+    // Pairs need a trigger and a listener among their two sides: a contact no one listens to (a crowd
+    // of enemies touching each other) could report to no one, so it is not tracked.
+    candidates_ = 0;
+    if (crowded_) {
+        for (Group* g : {&heard_, &unheard_})
+            g->broad.Update(g->bounds.data(), g->ranks.data(), g->flags.data(), g->ranks.size(),
+                            kTrigger | kHeard, true);
+        partners_.resize(count);
+        partnerBits_.assign(count / 64 + 1, 0);
+        return;
+    }
+    if (ranks_.size() < count) {
+        const size_t from = ranks_.size();
+        ranks_.resize(count);
+        for (size_t k = from; k < count; ++k) ranks_[k] = static_cast<uint32_t>(k);
+    }
+    all_.Update(packedBounds_.data(), ranks_.data(), packedFlags_.data(), count, kTrigger | kHeard);
     current_.clear();
-    broad_.ForEachOverlap([&](uint32_t i, uint32_t j) {
-        const Placed* a = &placed_[i];
-        const Placed* b = &placed_[j];
-        // A contact neither side listens to could report to no one (a crowd of enemies touching each
-        // other): it is not tracked.
-        if (!a->listens && !b->listens) return;
-        if (a->serial > b->serial) {
-            std::swap(i, j);
-            std::swap(a, b);
-        }
-        const Pair pair{a->serial, b->serial, i, j, a->generation, b->generation};
-        // Two spheres touching where the step ends, the common case, stays in this small loop body.
-        if (!a->box && !b->box) {
-            const Vec3 d = a->centre - b->centre;
-            const float r = a->radius + b->radius;
-            if (Dot(d, d) <= r * r) {
-                current_.push_back(pair);
-                return;
-            }
-        }
-        if (Meets(pair, *a, *b, !a->box && !b->box)) current_.push_back(pair);
+    all_.ForEachOverlap([&](uint32_t i, uint32_t j) {
+        ++candidates_;
+        const Pair pair = i < j ? PairOf(i, j) : PairOf(j, i);
+        if (Contact(pair)) current_.push_back(pair);
     });
     SortPairs();
 }
 
-bool PhysicsWorld::Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const {
-    const uint32_t i = pair.slotA, j = pair.slotB;
-    if (!spheresApart && physics::Touching(ShapeOf(i), ShapeOf(j))) return true;
-    // Apart where the step ends: a pass through the other within the step is a new contact (it
-    // leaves at the next step); a pair that was touching has simply come apart.
-    const bool moved = Dot(a.motion, a.motion) > 0 || Dot(b.motion, b.motion) > 0;
-    if (!moved) return false;
-    // A bullet's sweep spans many enemies' bounds: two spheres are tested as placed, without shapes.
-    const bool met = spheresApart
-                         ? physics::SpheresMeet(a.centre, a.radius, a.motion, b.centre, b.radius, b.motion)
-                         : physics::SweptOverlap(ShapeOf(i), a.motion, ShapeOf(j), b.motion);
-    return met && !WasTouching(pair);
-}
-
 void PhysicsWorld::SortPairs() {
-    // A crowd gives thousands of pairs a step. Every pair is listed once, so the order by serials is
-    // the same however it is reached; while serials fit in 32 bits a radix sort of one 64-bit key per
-    // pair gets there in a few linear passes.
+    // Every pair is listed once, so the order by serials is the same however it is reached; while
+    // serials fit in 32 bits a radix sort of one 64-bit key per pair gets there in a few linear passes.
     const size_t n = current_.size();
     if (n < 64 || nextSerial_ >= (uint64_t{1} << 32)) {
         std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.Before(r); });
@@ -330,7 +423,7 @@ void PhysicsWorld::SortPairs() {
     current_.swap(sortedPairs_);
 }
 
-void PhysicsWorld::Report() {
+void PhysicsWorld::ReportAll() {
     // Merge the two sorted pair lists: new pairs enter, vanished ones exit while both sides are
     // still the same armed colliders, and a pair re-armed in between counts as new.
     events_.clear();
@@ -350,30 +443,161 @@ void PhysicsWorld::Report() {
             ++b;
         }
     }
-
     dropped_.assign(current_.size(), 0);
     for (const Event& e : events_) {
-        const Pair p = e.enter ? current_[e.index] : previous_[e.index];
-        Collider* first = colliders_[p.slotA];
-        Collider* second = colliders_[p.slotB];
-        // An earlier handler of this step may have switched either side off (or destroyed it).
-        auto armed = [&] {
-            return colliders_[p.slotA] == first && colliders_[p.slotB] == second && Live(first) &&
-                   Live(second);
-        };
-        bool delivered = armed();
-        if (delivered) Deliver(first, second, e.enter);
-        if (delivered && armed())
-            Deliver(second, first, e.enter);
-        else
-            delivered = false;
+        const bool delivered = DeliverPair(e.enter ? current_[e.index] : previous_[e.index], e.enter);
         if (e.enter && !delivered) dropped_[e.index] = 1;
     }
-
-    previous_.clear();
+    next_.clear();
     for (size_t i = 0; i < current_.size(); ++i)
-        if (!dropped_[i]) previous_.push_back(current_[i]);
+        if (!dropped_[i]) next_.push_back(current_[i]);
+}
+
+bool PhysicsWorld::Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const {
+    const uint32_t i = pair.slotA, j = pair.slotB;
+    if (!spheresApart && physics::Touching(ShapeOf(i), ShapeOf(j))) return true;
+    // Apart where the step ends: a pass through the other within the step is a new contact (it
+    // leaves at the next step); a pair that was touching has simply come apart.
+    const bool moved = Dot(a.motion, a.motion) > 0 || Dot(b.motion, b.motion) > 0;
+    if (!moved) return false;
+    // A bullet's sweep spans many enemies' bounds: two spheres are tested as placed, without shapes.
+    const bool met = spheresApart
+                         ? physics::SpheresMeet(a.centre, a.radius, a.motion, b.centre, b.radius, b.motion)
+                         : physics::SweptOverlap(ShapeOf(i), a.motion, ShapeOf(j), b.motion);
+    return met && !WasTouching(pair);
+}
+
+uint32_t PhysicsWorld::FindPartners(uint32_t r) {
+    const uint8_t own = packedFlags_[r];
+    uint32_t* out = partners_.data();
+    // Ranks go in increasing order into each group: one whose last is not later than r has none.
+    size_t n = 0;
+    if (heard_.Later(r)) n = heard_.broad.CollectTouching(packedBounds_[r], r, own, out);
+    if ((own & kHeard) && unheard_.Later(r))
+        n += unheard_.broad.CollectTouching(packedBounds_[r], r, own, out + n);
+    // Put in rank order through a bit per rank: all are later than r.
+    for (size_t k = 0; k < n; ++k) partnerBits_[out[k] >> 6] |= uint64_t{1} << (out[k] & 63);
+    uint32_t m = 0;
+    for (size_t word = (r + 1) >> 6; m < n && word < partnerBits_.size(); ++word) {
+        for (uint64_t bits = partnerBits_[word]; bits; bits &= bits - 1)
+            out[m++] = static_cast<uint32_t>(word << 6) + static_cast<uint32_t>(std::countr_zero(bits));
+        partnerBits_[word] = 0;
+    }
+    return m;
+}
+
+void PhysicsWorld::Report() {
+    // Pairs go in order of their earlier side, then of the later: the pairs of the last step are
+    // merged with this step's, one earlier side at a time. Whether a side is armed for an exit is
+    // judged before any handler of this step runs.
+    reporting_ = true;
+    if (!crowded_) {
+        ReportAll();
+        Finish();
+        return;
+    }
+    previousArmed_.resize(previous_.size());
+    for (size_t a = 0; a < previous_.size(); ++a) previousArmed_[a] = StillArmed(previous_[a]) ? 1 : 0;
+    next_.clear();
+    const size_t pn = previous_.size();
+    const uint32_t ranks = static_cast<uint32_t>(rankSlots_.size());
+    size_t a = 0;
+    for (uint32_t r = 0; r <= ranks; ++r) {
+        // The pairs of earlier sides that are not live now, then those of rank r.
+        const uint64_t serial = r < ranks ? placed_[rankSlots_[r]].serial : UINT64_MAX;
+        size_t end = a;
+        while (end < pn && previous_[end].serialA < serial) ++end;
+        if (end > a) ReportGroup(a, end, ranks);
+        a = end;
+        if (r == ranks) break;
+        while (end < pn && previous_[end].serialA == serial) ++end;
+        ReportGroup(a, end, r);
+        a = end;
+    }
+    Finish();
+}
+
+void PhysicsWorld::Finish() {
+    reporting_ = false;
+    previous_.swap(next_);
     touching = static_cast<int>(previous_.size());
+    // The next step looks partners up one collider at a time when this one found many to each.
+    crowded_ = candidates_ > kCrowd * rankSlots_.size();
+}
+
+void PhysicsWorld::ReportGroup(size_t a, size_t end, uint32_t r) {
+    size_t cn = 0;
+    if (r < rankSlots_.size()) {
+        if (Live(colliders_[rankSlots_[r]])) {
+            cn = FindPartners(r);
+            candidates_ += cn;
+        } else {
+            // Switched off by an earlier handler: none of its new contacts can be reported, so only
+            // those carried over from the last step are looked for.
+            const uint8_t own = packedFlags_[r];
+            for (size_t k = a; k < end; ++k) {
+                const uint32_t later = slotRanks_[previous_[k].slotB];
+                if (later == kNoRank || rankSerials_[later] != previous_[k].serialB) continue;
+                if (((own | packedFlags_[later]) & (kTrigger | kHeard)) != (kTrigger | kHeard)) continue;
+                if (physics::BroadPhase::Pairs(packedBounds_[r], packedBounds_[later]))
+                    partners_[cn++] = later;
+            }
+        }
+    }
+    // Merge by the later side: new contacts enter, vanished ones exit while both sides are still the
+    // same armed colliders, and a pair re-armed in between counts as new. A new contact is tested
+    // only when it could still be reported: one whose side a handler has switched off is dropped,
+    // touching or not.
+    for (size_t b = 0; b < cn; ++b) {
+        const uint32_t later = partners_[b];
+        const uint64_t serial = rankSerials_[later];
+        for (; a < end && previous_[a].serialB < serial; ++a)
+            if (previousArmed_[a]) DeliverPair(previous_[a], false);
+        if (a == end || previous_[a].serialB != serial) {
+            // Most are bullets already spent on an earlier contact: turned away before the call.
+            if (on_[rankSlots_[later]]) Enter(r, later);
+            continue;
+        }
+        const Pair& was = previous_[a];
+        const Pair now = PairOf(r, later);
+        if (was.genA == now.genA && was.genB == now.genB) {
+            if (Contact(now))
+                next_.push_back(now);  // still touching: nothing to report
+            else if (previousArmed_[a])
+                DeliverPair(was, false);
+        } else if (previousArmed_[a] && !Contact(now)) {
+            DeliverPair(was, false);
+        } else {
+            Enter(r, later);
+        }
+        ++a;
+    }
+    for (; a < end; ++a)
+        if (previousArmed_[a]) DeliverPair(previous_[a], false);
+}
+
+void PhysicsWorld::Enter(uint32_t earlier, uint32_t later) {
+    // An earlier handler of this step may have switched either side off (or destroyed it): the pair is
+    // forgotten, and its test spared.
+    const uint32_t i = rankSlots_[earlier], j = rankSlots_[later];
+    if (!(on_[i] & on_[j]) || !Live(colliders_[i]) || !Live(colliders_[j])) return;
+    const Pair p = PairOf(earlier, later);
+    if (!Contact(p)) return;
+    if (DeliverPair(p, true)) next_.push_back(p);
+}
+
+bool PhysicsWorld::DeliverPair(const Pair& p, bool enter) {
+    Collider* first = colliders_[p.slotA];
+    Collider* second = colliders_[p.slotB];
+    // A handler may switch either side off (or destroy it) before the other side hears.
+    auto armed = [&] {
+        return colliders_[p.slotA] == first && colliders_[p.slotB] == second && Live(first) && Live(second);
+    };
+    if (!armed()) return false;
+    Deliver(first, second, enter);
+    if (!armed()) return false;
+    Deliver(second, first, enter);
+    return true;
 }
 
 void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
@@ -413,6 +637,7 @@ Collider::~Collider() {
 
 void Collider::OnEnable() {
     switchedOn_ = true;
+    PhysicsWorld::Get().SwitchOn(this, true);
     ++generation_;
     freshPlacement_ = true;
     PhysicsWorld::Get().QueueFresh(this);
@@ -420,6 +645,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     switchedOn_ = false;
+    PhysicsWorld::Get().SwitchOn(this, false);
     ++generation_;
 }
 

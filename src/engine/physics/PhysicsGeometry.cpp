@@ -2,10 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::physics {
 
 namespace {
+
+// Four lanes of floats or of 32-bit integers; comparisons give -1 (true) or 0 per lane.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+F4 Splat(float x) {
+    return F4{x, x, x, x};
+}
+I4 SplatI(int32_t x) {
+    return I4{x, x, x, x};
+}
+F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+I4 LoadI(const uint32_t* p) {
+    I4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 // The distance from a point moving along the segment to a box is convex in the segment parameter, so a
 // golden-section search finds its minimum; 40 rounds narrow [0, 1] below float resolution.
@@ -165,9 +187,17 @@ void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
         const Aabb& b = bounds[k];
         if (Finite(b)) sizes_.push_back(std::max(b.max.*mu - b.min.*mu, b.max.*mv - b.min.*mv));
     }
-    const float widestShape = *std::max_element(sizes_.begin(), sizes_.end());
+    // The widest of all, not only of the sample: a shape wider than the cell is looked at by every
+    // lookup of the grid.
+    float widestShape = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const Aabb& b = bounds[k];
+        if (Finite(b)) widestShape = std::max({widestShape, b.max.*mu - b.min.*mu, b.max.*mv - b.min.*mv});
+    }
     const float median = Nth(sizes_, n / 2);
-    const float typical = widestShape <= 4.0f * median ? widestShape : Nth(sizes_, highIndex);
+    // (A lone big shape among many alike, such as a tower's range among its enemies, is such a few.)
+    const float high = Nth(sizes_, highIndex);
+    const float typical = widestShape <= 4.0f * median && widestShape <= 1.5f * high ? widestShape : high;
     float cell = std::max({typical * (33.0f / 32.0f), std::max(spread[au], spread[av]) / 4096.0f, 1e-6f});
     // A sparse scene gets wider cells rather than a grid much larger than its shapes.
     const double cap = kCellsPerShape * static_cast<double>(count) + 64.0;
@@ -192,6 +222,56 @@ void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
     limitV_ = originV_ + static_cast<float>(height_) * cell;
 }
 
+size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const {
+    if (!Ordered(box)) return 0;
+    // As a wide shape looks up the grid: shapes sit in the cell of their lower corner and reach at
+    // most one cell further. Every shape tested is written and kept only if it qualifies, as the
+    // outcomes are unpredictable.
+    const int32_t w = width_, h = height_;
+    const int32_t u0 = std::max(Cell(box.min.*axisU_, originU_, limitU_, w) - 1, 0);
+    const int32_t u1 = Cell(box.max.*axisU_, originU_, limitU_, w);
+    const int32_t v0 = std::max(Cell(box.min.*axisV_, originV_, limitV_, h) - 1, 0);
+    const int32_t v1 = Cell(box.max.*axisV_, originV_, limitV_, h);
+    const uint32_t* start = cellStart_.data();
+    const uint32_t mine = static_cast<uint32_t>(own & 3u) << kFlagShift, required = required_;
+    auto keeps = [&](const Item& b) {
+        const uint32_t slot = b.tag & kSlotMask;
+        return (slot > after) & (((b.tag | mine) & required) == required) & Touch(box, b.box);
+    };
+    // The same tests as `keeps`, on four shapes of a row of cells at once (the comparisons are exact).
+    const F4 qLow[3] = {Splat(box.min.x), Splat(box.min.y), Splat(box.min.z)};
+    const F4 qHigh[3] = {Splat(box.max.x), Splat(box.max.y), Splat(box.max.z)};
+    const I4 slotMask = SplatI(static_cast<int32_t>(kSlotMask)), afterV = SplatI(static_cast<int32_t>(after));
+    const I4 mineV = SplatI(static_cast<int32_t>(mine)), requiredV = SplatI(static_cast<int32_t>(required));
+    size_t n = 0;
+    for (int32_t v = v0; v <= v1; ++v) {
+        const uint32_t first = start[v * w + u0], last = start[v * w + u1 + 1];
+        uint32_t k = first;
+        for (; lookups_ && k + 4 <= last; k += 4) {
+            I4 hit = SplatI(-1);
+            for (int a = 0; a < 3; ++a)
+                hit &= (Load(lows_[a].data() + k) <= qHigh[a]) & (qLow[a] <= Load(highs_[a].data() + k));
+            const I4 tag = LoadI(tags_.data() + k);
+            const I4 slot = tag & slotMask;
+            hit &= (slot > afterV) & (((tag | mineV) & requiredV) == requiredV);
+            for (int l = 0; l < 4; ++l) {
+                out[n] = static_cast<uint32_t>(slot[l]);
+                n += static_cast<size_t>(hit[l] & 1);
+            }
+        }
+        // The rest one at a time (sparse scenes have few shapes to a cell).
+        for (; k < last; ++k) {
+            out[n] = items_[k].tag & kSlotMask;
+            n += keeps(items_[k]) ? 1 : 0;
+        }
+    }
+    for (const Wide& b : wide_) {
+        out[n] = b.item.tag & kSlotMask;
+        n += keeps(b.item) ? 1 : 0;
+    }
+    return n;
+}
+
 void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live,
                         const std::vector<uint8_t>& wanted) {
     packedBounds_.clear();
@@ -207,7 +287,10 @@ void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8
     Update(packedBounds_.data(), packedSlots_.data(), packedWanted_.data(), packedSlots_.size());
 }
 
-void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count) {
+void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
+                        uint8_t required, bool lookups) {
+    required_ = static_cast<uint32_t>(required & 3u) << kFlagShift;
+    auto tagOf = [&](size_t k) { return slots[k] | static_cast<uint32_t>(flags[k] & 3u) << kFlagShift; };
     // Any grid finds the same pairs and scenes change little from step to step, so the grid is chosen
     // again only now and then, or when the shapes no longer suit it.
     const bool suits = count <= gridCount_ + gridCount_ / 8 && count + count / 8 >= gridCount_ &&
@@ -222,14 +305,16 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
     const float Vec3::*mv = axisV_;
     const int32_t w = width_, h = height_;
     wide_.clear();
+    unplaced_ = 0;
     size_t outside = 0;
     cells_.resize(count);
     cellStart_.assign(static_cast<size_t>(w) * static_cast<size_t>(h) + 1, 0);
     for (size_t k = 0; k < count; ++k) {
         const Aabb& b = bounds[k];
         // A shape placed at a non-number meets nothing (and must not reach the cell arithmetic).
-        if (!(b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z)) {
+        if (!Ordered(b)) {
             cells_[k] = kNoCell;
+            ++unplaced_;
             continue;
         }
         const int32_t u = Cell(b.min.*mu, originU_, limitU_, w), v = Cell(b.min.*mv, originV_, limitV_, h);
@@ -243,9 +328,9 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
         }
         // Wider than a cell: it looks up every cell whose shapes may reach it.
         cells_[k] = kNoCell;
-        const uint32_t tag = slots[k] | (wanted[k] ? kWanted : 0u);
-        wide_.push_back(Wide{Item{b, tag, 0, 0}, std::max(u - 1, 0), Cell(b.max.*mu, originU_, limitU_, w),
-                             std::max(v - 1, 0), Cell(b.max.*mv, originV_, limitV_, h)});
+        wide_.push_back(Wide{Item{b, tagOf(k), 0, 0}, std::max(u - 1, 0),
+                             Cell(b.max.*mu, originU_, limitU_, w), std::max(v - 1, 0),
+                             Cell(b.max.*mv, originV_, limitV_, h)});
     }
     outside_ = outside;
     // Counting sort: running sums make each cell's entry its end, and filling backwards moves it to
@@ -259,12 +344,29 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
     cellStart_[cellCount] = sum;
     itemCount_ = sum;
     items_.resize(sum);
+    lookups_ = lookups;
+    if (lookups) {
+        for (int a = 0; a < 3; ++a) {
+            lows_[a].assign(sum + 4, NAN);
+            highs_[a].assign(sum + 4, NAN);
+        }
+        tags_.assign(sum + 4, 0);
+    }
     for (size_t k = count; k-- > 0;) {
         const uint32_t cell = cells_[k];
         if (cell == kNoCell) continue;
         const uint16_t u = static_cast<uint16_t>(cell & 0xffff), v = static_cast<uint16_t>(cell >> 16);
-        items_[--cellStart_[static_cast<size_t>(v * w + u)]] =
-            Item{bounds[k], slots[k] | (wanted[k] ? kWanted : 0u), u, v};
+        const uint32_t at = --cellStart_[static_cast<size_t>(v * w + u)];
+        items_[at] = Item{bounds[k], tagOf(k), u, v};
+        if (!lookups) continue;
+        const Aabb& b = bounds[k];
+        lows_[0][at] = b.min.x;
+        lows_[1][at] = b.min.y;
+        lows_[2][at] = b.min.z;
+        highs_[0][at] = b.max.x;
+        highs_[1][at] = b.max.y;
+        highs_[2][at] = b.max.z;
+        tags_[at] = items_[at].tag;
     }
 }
 

@@ -136,15 +136,29 @@ class BroadPhase {
     // `wanted` are not reported.
     void Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& live,
                 const std::vector<uint8_t>& wanted);
-    // The same from a packed list: proxy slots[k] (below 2^31) has bounds[k] and wanted[k].
-    void Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* wanted, size_t count);
-    // Calls fn(i, j) once for each pair of live slots whose bounds overlap, at least one of them wanted;
+    // The same from a packed list: proxy slots[k] (below 2^30) has bounds[k] and two flag bits in
+    // flags[k]; a pair is reported only when the flags of its two sides together hold every bit of
+    // `required` (by default one bit: at least one side wanted). CollectTouching needs `lookups`.
+    void Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
+                uint8_t required = 1, bool lookups = false);
+    // Calls fn(i, j) once for each pair of live slots whose bounds overlap and whose flags qualify;
     // i and j in no given order.
     template <typename Fn>
     void ForEachOverlap(Fn&& fn) const;
+    // Writes to `out` the slot of each shape of the last update above slot `after` whose bounds overlap
+    // `box` (none for bounds that are not numbers), as ForEachOverlap would pair them, and whose flags
+    // with `own` hold every bit of the update's `required`; returns how many, in no given order. `out`
+    // must have room for Size() slots. Faster after an update made for lookups.
+    size_t CollectTouching(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const;
+    // Shapes of the last update (those placed at non-numbers included).
+    size_t Size() const { return itemCount_ + wide_.size() + unplaced_; }
+    // Whether the last update would pair shapes with these bounds (flags aside).
+    static bool Pairs(const Aabb& a, const Aabb& b) { return Ordered(a) && Ordered(b) && Touch(a, b); }
 
   private:
-    static constexpr uint32_t kWanted = 1u << 31;  // in Item::tag: pairs need one wanted side (a trigger)
+    // Item::tag holds the slot below the flags.
+    static constexpr int kFlagShift = 30;
+    static constexpr uint32_t kSlotMask = (1u << kFlagShift) - 1;
     struct Item {
         Aabb box;
         uint32_t tag;   // slot, and kWanted
@@ -156,14 +170,20 @@ class BroadPhase {
     };
     // Tests `a` against items[first, end), without branches as the outcomes are unpredictable.
     template <typename Fn>
-    static void Run(const Item& a, const Item* items, uint32_t first, uint32_t end, Fn& fn) {
+    static void Run(const Item& a, const Item* items, uint32_t first, uint32_t end, uint32_t required,
+                    Fn& fn) {
         for (uint32_t y = first; y < end; ++y) {
             const Item& b = items[y];
-            if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box)) fn(a.tag & ~kWanted, b.tag & ~kWanted);
+            if ((((a.tag | b.tag) & required) == required) & Touch(a.box, b.box))
+                fn(a.tag & kSlotMask, b.tag & kSlotMask);
         }
     }
     void ChooseGrid(const Aabb* bounds, size_t count);
     int32_t Cell(float coordinate, float origin, float limit, int32_t count) const;
+    // Bounds placed at non-numbers meet nothing.
+    static bool Ordered(const Aabb& b) {
+        return b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z;
+    }
     static bool Touch(const Aabb& a, const Aabb& b) {
         return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
                (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
@@ -173,13 +193,20 @@ class BroadPhase {
     float Vec3::*axisV_ = &Vec3::z;
     float originU_ = 0, originV_ = 0, limitU_ = 0, limitV_ = 0;  // coordinates clamp into the window
     float inverseCell_ = 1.0f;
+    uint32_t required_ = 1u << kFlagShift;                // the flag bits a pair needs, as in Item::tag
     float fit_ = std::numeric_limits<float>::infinity();  // widest shape kept in one cell
     int32_t width_ = 1, height_ = 1;
     size_t gridCount_ = 0;  // shapes when the grid was chosen
     int gridAge_ = 0;       // updates since
     size_t outside_ = 0;    // shapes of the last update placed outside the window
     uint32_t itemCount_ = 0;
-    std::vector<Item> items_;          // grouped by cell, cells row by row
+    size_t unplaced_ = 0;      // shapes of the last update placed at non-numbers
+    std::vector<Item> items_;  // grouped by cell, cells row by row
+    // The same bounds and tags by column, for lookups four at a time; padded with four that meet
+    // nothing.
+    std::vector<float> lows_[3], highs_[3];
+    std::vector<uint32_t> tags_;
+    bool lookups_ = false;             // the columns are up to date
     std::vector<uint32_t> cellStart_;  // by cell: its first item; one more at the end
     std::vector<Wide> wide_;
     // Scratch, kept to spare the allocations.
@@ -195,29 +222,25 @@ void BroadPhase::ForEachOverlap(Fn&& fn) const {
     const uint32_t* start = cellStart_.data();
     const Item* items = items_.data();
     const uint32_t count = itemCount_;
+    const uint32_t required = required_;
     // Each pair of grid shapes once: within a cell and with the cell to the right (one run of items),
     // then with the three cells above (another).
     for (uint32_t x = 0; x < count; ++x) {
         const Item& a = items[x];
         const int32_t u = a.u, k = a.v * w + u;
         const int32_t right = u + 1 < w ? 2 : 1;
-        Run(a, items, x + 1, start[k + right], fn);
-        if (a.v + 1 < h) Run(a, items, start[k + w - (u > 0 ? 1 : 0)], start[k + w + right], fn);
+        Run(a, items, x + 1, start[k + right], required, fn);
+        if (a.v + 1 < h) Run(a, items, start[k + w - (u > 0 ? 1 : 0)], start[k + w + right], required, fn);
     }
     for (size_t i = 0; i < wide_.size(); ++i) {
         const Item& a = wide_[i].item;
         for (size_t j = i + 1; j < wide_.size(); ++j) {
             const Item& b = wide_[j].item;
-            if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box)) fn(a.tag & ~kWanted, b.tag & ~kWanted);
+            if ((((a.tag | b.tag) & required) == required) & Touch(a.box, b.box))
+                fn(a.tag & kSlotMask, b.tag & kSlotMask);
         }
-        for (int32_t v = wide_[i].v0; v <= wide_[i].v1; ++v) {
-            const uint32_t last = start[v * w + wide_[i].u1 + 1];
-            for (uint32_t y = start[v * w + wide_[i].u0]; y < last; ++y) {
-                const Item& b = items[y];
-                if (((a.tag | b.tag) >= kWanted) & Touch(a.box, b.box))
-                    fn(a.tag & ~kWanted, b.tag & ~kWanted);
-            }
-        }
+        for (int32_t v = wide_[i].v0; v <= wide_[i].v1; ++v)
+            Run(a, items, start[v * w + wide_[i].u0], start[v * w + wide_[i].u1 + 1], required, fn);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The map order the game relies on: entries in order of addition, except that an entry added after a
 // removal takes the place of the removed entry (the most recently freed place first). Lookup is hashed;
-// the order lives in a slot array that removals leave holes in and additions refill.
+// the order lives in a slot array that removals leave holes in and additions refill. Small enum and
+// integer keys (the stat blocks' ability types, read many times a frame) are found by value instead.
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,34 +28,33 @@ class DotNetMap {
 
     // Adds a new key; on an existing key it changes nothing and returns false.
     bool Add(const K& key, V value) {
-        if (index_.find(key) != index_.end()) return false;
+        if (SlotOf(key) >= 0) return false;
         Insert(key, std::move(value));
         return true;
     }
 
     // Adds or overwrites; an overwritten entry keeps its place.
     void Set(const K& key, V value) {
-        auto it = index_.find(key);
-        if (it != index_.end())
-            slots_[it->second]->second = std::move(value);
+        const int slot = SlotOf(key);
+        if (slot >= 0)
+            slots_[slot]->second = std::move(value);
         else
             Insert(key, std::move(value));
     }
 
     // A missing key is added with a default value (reads of keys that may be absent use Find).
     V& operator[](const K& key) {
-        auto it = index_.find(key);
-        if (it != index_.end()) return slots_[it->second]->second;
-        return slots_[Insert(key, V{})]->second;
+        const int slot = SlotOf(key);
+        return slots_[slot >= 0 ? slot : Insert(key, V{})]->second;
     }
 
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        const int slot = SlotOf(key);
+        return slot < 0 ? nullptr : &slots_[slot]->second;
     }
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        const int slot = SlotOf(key);
+        return slot < 0 ? nullptr : &slots_[slot]->second;
     }
 
     bool TryGetValue(const K& key, V& out) const {
@@ -69,7 +70,7 @@ class DotNetMap {
         return found ? *found : std::move(fallback);
     }
 
-    bool ContainsKey(const K& key) const { return index_.find(key) != index_.end(); }
+    bool ContainsKey(const K& key) const { return SlotOf(key) >= 0; }
 
     template <typename Eq = std::equal_to<V>>
     bool ContainsValue(const V& value, Eq eq = Eq{}) const {
@@ -83,6 +84,7 @@ class DotNetMap {
         if (it == index_.end()) return false;
         const int slot = it->second;
         index_.erase(it);
+        if (const int d = DenseKey(key); d >= 0) dense_[static_cast<std::size_t>(d)] = 0;
         slots_[slot].reset();
         free_.push_back(slot);
         return true;
@@ -99,6 +101,7 @@ class DotNetMap {
         index_.clear();
         slots_.clear();
         free_.clear();
+        dense_.clear();
     }
 
     int Count() const { return static_cast<int>(index_.size()); }
@@ -166,6 +169,34 @@ class DotNetMap {
     const_iterator end() const { return const_iterator(this, static_cast<std::size_t>(-1)); }
 
   private:
+    // Keys from 0 below this are also found through dense_, by value.
+    static constexpr long long kDenseLimit = 256;
+
+    // The key's place in dense_, or -1 for a key that only the hash index holds.
+    static int DenseKey(const K& key) {
+        if constexpr (std::is_enum_v<K> || (std::is_integral_v<K> && !std::is_same_v<K, bool>)) {
+            long long v;
+            if constexpr (std::is_enum_v<K>)
+                v = static_cast<long long>(static_cast<std::underlying_type_t<K>>(key));
+            else
+                v = static_cast<long long>(key);
+            return v >= 0 && v < kDenseLimit ? static_cast<int>(v) : -1;
+        } else {
+            (void)key;
+            return -1;
+        }
+    }
+
+    // The slot holding the key, or -1.
+    int SlotOf(const K& key) const {
+        if (const int d = DenseKey(key); d >= 0) {
+            const auto at = static_cast<std::size_t>(d);
+            return at < dense_.size() ? dense_[at] - 1 : -1;
+        }
+        auto it = index_.find(key);
+        return it == index_.end() ? -1 : it->second;
+    }
+
     int Insert(const K& key, V value) {
         int slot;
         if (!free_.empty()) {
@@ -177,12 +208,18 @@ class DotNetMap {
             slots_.emplace_back(std::in_place, key, std::move(value));
         }
         index_.emplace(key, slot);
+        if (const int d = DenseKey(key); d >= 0) {
+            const auto at = static_cast<std::size_t>(d);
+            if (dense_.size() <= at) dense_.resize(at + 1, 0);
+            dense_[at] = slot + 1;
+        }
         return slot;
     }
 
     std::vector<std::optional<value_type>> slots_;
     std::vector<int> free_;  // freed slots; the last freed is reused first
     std::unordered_map<K, int, Hash> index_;
+    std::vector<int> dense_;  // slot + 1 by key value for the small keys, 0 when absent
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/values/Math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -74,10 +76,21 @@ Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+
+// A turn of exactly +0 degrees about a unit axis is the identity to the bit (a zero sine, a cosine of
+// 1), so most Euler turns, which are yaw alone, skip two sines and cosines. A -0 takes the long way:
+// its sine is -0.
+Quaternion TurnAbout(float deg, Vector3 unitAxis) {
+    return std::bit_cast<uint32_t>(deg) == 0u ? Quaternion::identity() : Quaternion::AngleAxis(deg, unitAxis);
+}
+
+}  // namespace
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, Vector3::right());
-    Quaternion qy = AngleAxis(yDeg, Vector3::up());
-    Quaternion qz = AngleAxis(zDeg, Vector3::forward());
+    Quaternion qx = TurnAbout(xDeg, Vector3::right());
+    Quaternion qy = TurnAbout(yDeg, Vector3::up());
+    Quaternion qz = TurnAbout(zDeg, Vector3::forward());
     return qy * qx * qz;
 }
 

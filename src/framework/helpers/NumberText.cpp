@@ -4,18 +4,35 @@
 #include "framework/pooling/ObjectPoolManager.h"
 #include "framework/templates/TemplateBuilder.h"
 
+namespace {
+
+// Hits come in bursts of the same amount: the text of the last amount is kept.
+const std::string& FormattedNumber(int64_t number) {
+    static int64_t lastNumber = 0;
+    static std::string lastText;
+    static bool known = false;
+    if (!known || number != lastNumber) {
+        lastText = GameUtils::NumberFormat(number, "F1");
+        lastNumber = number;
+        known = true;
+    }
+    return lastText;
+}
+
+}  // namespace
+
 void NumberText::Awake() {
     if (!oPR) oPR = engine::Ref<ObjectPoolReturn>(GetComponent<ObjectPoolReturn>());
 }
 
-void NumberText::Set(DamageFontType decisionType, int64_t number) {
+void NumberText::Set(DamageFontType decisionType, int64_t number, float poolReturnIn) {
     for (NumberInfo& info : NumberInfos) {
         engine::ui::Label* label = info.NumberLabel.Get();
         if (!label) continue;
         const bool shown = info.FontType == decisionType;
-        label->gameObject()->SetActive(shown);
+        if (label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
         if (!shown) continue;
-        label->SetText(GameUtils::NumberFormat(number, "F1"));
+        label->SetText(FormattedNumber(number));
         if (engine::ui::TweenPlayer* player = info.PlayTweener.Get()) {
             player->tweenGroup = static_cast<int>(decisionType);
             player->resetOnPlay = true;
@@ -24,7 +41,14 @@ void NumberText::Set(DamageFontType decisionType, int64_t number) {
     }
     if (CoEndTimer) StopCoroutine(CoEndTimer);
     CoEndTimer = engine::RoutineHandle();
-    if (gameObject()->ActiveInHierarchy()) CoEndTimer = StartCoroutine(ReturnAfter(kShowSeconds));
+    // Both count game time, so a pool return due clearly sooner (the two clocks round differently,
+    // hence the margin) always comes first: it switches the object off, which ends this one unheard.
+    if (!oPR) oPR = engine::Ref<ObjectPoolReturn>(GetComponent<ObjectPoolReturn>());
+    constexpr float kSoonerBy = 0.05f;
+    const bool poolReturnsFirst =
+        poolReturnIn > 0.0f && poolReturnIn <= kShowSeconds - kSoonerBy && oPR && oPR->CoEndTimer;
+    if (!poolReturnsFirst && gameObject()->ActiveInHierarchy())
+        CoEndTimer = StartCoroutine(ReturnAfter(kShowSeconds));
 }
 
 engine::Routine NumberText::ReturnAfter(float seconds) {

@@ -26,7 +26,10 @@ class NumberText : public engine::Component {
     engine::RoutineHandle CoEndTimer;
     engine::Ref<ObjectPoolReturn> oPR;
 
-    void Set(DamageFontType decisionType, int64_t number);
+    // `poolReturnIn`: the seconds of game time after which the object's pool return, armed just
+    // before, takes it back (0: none armed). A return due clearly sooner than this object's own makes
+    // the object's timer moot, and none is started.
+    void Set(DamageFontType decisionType, int64_t number, float poolReturnIn = 0.0f);
 
     void Awake() override;
     void OnDisable() override;

@@ -1,8 +1,8 @@
 #pragma once
 // The scene's pools, made on the first pool request of a scene and destroyed with it. UI pools sit
 // under a panel at the world origin; the manager itself is parked far from the play area.
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,7 +13,9 @@
 
 class ObjectPoolManager : public engine::Component {
   public:
-    std::map<std::string, engine::Ref<ObjectPool>> DicObjecPool;
+    // By key (PoolKey), hashed: asked several times for every shot and hit. Its walk order is
+    // unspecified, so nothing may depend on it.
+    std::unordered_map<std::string, engine::Ref<ObjectPool>> DicObjecPool;
     std::vector<engine::Ref<ObjectPoolReturn>> endForcedReturnList;
     engine::Ref<engine::ui::Panel> Panel;
 

@@ -52,6 +52,41 @@ class EnemyBaseTest : public testkit::EngineFixture {
     HubRecorder* hub = nullptr;
 };
 
+// The kinds' states are found by name once and kept: a change of the clip list, or another player
+// behind `anim`, must be seen at the next ask.
+TEST_F(EnemyBaseTest, KindClipsFollowChangesOfTheClipListAndThePlayer) {
+    Enemy en = Make(Row(eMonsterType::MT_Normal));
+    engine::Animation* anim = en.anim;
+    ASSERT_TRUE(anim->Play("Skill_01"));
+    EXPECT_TRUE(en.e->IsPlayAnimation(AnimationType::Skill));
+    EXPECT_FALSE(en.e->IsPlayAnimation(AnimationType::Rolling)) << "no such clip yet";
+
+    anim->AddClip(engine::AnimationClip::Make("ROLLING", 1.0f, engine::WrapMode::Loop));
+    ASSERT_TRUE(anim->Play("ROLLING"));
+    EXPECT_TRUE(en.e->IsPlayAnimation(AnimationType::Rolling)) << "a clip added after the first ask";
+    EXPECT_FALSE(en.e->IsPlayAnimation(AnimationType::Skill));
+
+    // The skill kind is the first clip naming "Skill": a new first one takes over.
+    anim->RemoveClip("Skill_01");
+    anim->AddClip(engine::AnimationClip::Make("Boss_Skill", 1.0f, engine::WrapMode::Once));
+    ASSERT_TRUE(anim->Play("Boss_Skill"));
+    EXPECT_TRUE(en.e->IsPlayAnimation(AnimationType::Skill));
+    anim->RemoveClip("ROLLING");
+    EXPECT_FALSE(en.e->IsPlayAnimation(AnimationType::Rolling)) << "a removed clip";
+
+    // Another player behind the handle is asked afresh.
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::Animation>();
+    other->AddClip(engine::AnimationClip::Make("Run", 1.0f, engine::WrapMode::Loop));
+    ASSERT_TRUE(other->Play("Run"));
+    const float firstRunSpeed = anim->GetState("Run")->speed;
+    en.e->anim = engine::Ref<engine::Animation>(other);
+    EXPECT_TRUE(en.e->IsPlayAnimation(AnimationType::Run));
+    EXPECT_FALSE(en.e->IsPlayAnimation(AnimationType::Skill)) << "the other player has no skill clip";
+    en.e->SetRunSpd(2.5f);
+    EXPECT_FLOAT_EQ(other->GetState("Run")->speed, 2.5f);
+    EXPECT_EQ(anim->GetState("Run")->speed, firstRunSpeed) << "the first player's run is left alone";
+}
+
 TEST_F(EnemyBaseTest, DamageTakenKeepsTwoDecimalsOfTheReductionAndIsAtLeastOne) {
     struct Case {
         float reduce;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/hud/HPgauge.h"
+#include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
 #include "framework/helpers/NumberText.h"
 #include "framework/pooling/ObjectPool.h"
 #include "framework/pooling/ObjectPoolManager.h"
+#include "framework/pooling/ObjectPoolReturn.h"
 #include "testkit/battle/HudFixture.h"
 #include "ui/Tween.h"
 
@@ -90,6 +92,42 @@ TEST_F(HudPoolReuseTest, TheOldestGaugeMovesToTheNewHitWithItsFill) {
     EXPECT_FLOAT_EQ(gauge->img->fillAmount(), 0.25f);
     Seconds(0.3);
     EXPECT_EQ(pool.OutCount(), 0) << "every gauge goes back on its own";
+}
+
+// A number's own 0.7 s return is left out only when the pool's return, armed just before, is due
+// clearly sooner: the object goes back at the earlier of the two either way.
+TEST_F(HudPoolReuseTest, ANumberReturnsAtTheEarlierOfItsOwnTimeAndThePoolsArmedOne) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    struct Case {
+        float armed;       // the pool's timed return armed before the Set (0: none)
+        float told;        // what the Set is told of it
+        bool ownTimer;     // the number's own return is armed
+        double returnsAt;  // seconds of game time
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, false, 0.5},  // the pool's return comes first
+        {0.7f, 0.7f, true, 0.7},   // both at once: not clearly sooner, both run
+        {0.5f, 0.0f, true, 0.5},   // not told: both run, the pool's first
+        {0.9f, 0.9f, true, 0.7},   // the number's own comes first
+        {0.0f, 0.5f, true, 0.7},   // told, but nothing is armed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "armed " << c.armed << ", told " << c.told);
+        ObjectPoolReturn* opr = GameManager::Instance()->MakeObject(
+            PopupIngame::kNumberText, hud->panelObj->transform(), engine::Space::Self, c.armed, nullptr, true,
+            LoadType::UIPrefab);
+        ASSERT_NE(opr, nullptr);
+        NumberText* number = opr->GetComponent<NumberText>();
+        ASSERT_NE(number, nullptr);
+        number->Set(DamageFontType::Common, 7, c.told);
+        EXPECT_EQ(static_cast<bool>(number->CoEndTimer), c.ownTimer);
+        Seconds(c.returnsAt - 0.05);
+        EXPECT_TRUE(number->gameObject()->activeSelf());
+        Seconds(0.1);
+        EXPECT_FALSE(number->gameObject()->activeSelf());
+        EXPECT_EQ(Pool(PopupIngame::kNumberText).OutCount(), 0) << "back in its pool";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -70,6 +72,39 @@ TEST_F(AnimationFindState, FirstStateInOrderWinsAndOnlyAsciiLettersFold) {
     anim->RemoveClip("Die");
     EXPECT_EQ(Found("die"), "-");
     EXPECT_EQ(Found("death"), "-");
+}
+
+// Callers keep what they found by name while the stamp holds, so every change of the list must move it
+// and no two players may share one.
+TEST_F(AnimationFindState, StatesStampMovesWithEveryChangeOfTheListAndDiffersBetweenPlayers) {
+    const uint64_t start = anim->statesStamp();
+    anim->FindStateIgnoringCase("die")->enabled = true;
+    anim->Play("Attack_01");
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->statesStamp(), start) << "playing and advancing leave the list as it is";
+
+    const ClipPtr run = AnimationClip::Make("Run", 1.0f);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a clip added", [&] { anim->AddClip(run); }},
+        {"a state replaced", [&] { anim->AddClip(AnimationClip::Make("Run2", 1.0f), "Run"); }},
+        {"a state removed by name", [&] { anim->RemoveClip("Run"); }},
+        {"states removed by clip", [&] { anim->RemoveClip(run); }},
+    };
+    uint64_t last = start;
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_NE(anim->statesStamp(), last) << c.change;
+        last = anim->statesStamp();
+    }
+
+    auto* other = GameObject::Create("Other")->AddComponent<Animation>();
+    EXPECT_NE(other->statesStamp(), anim->statesStamp());
+    Animation* copied = Instantiate(anim);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->statesStamp(), anim->statesStamp()) << "a copy holds states of its own";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "testkit/engine/CoreTestUtil.h"
+#include <functional>
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 #include "testkit/Harness.h"
+#include "testkit/engine/CoreTestUtil.h"
 
 using namespace engine;
 
@@ -273,6 +276,70 @@ TEST_F(CoreRoutineTest, ExceptionInABodyStopsOnlyThatRoutine) {
     Frames(3);
     EXPECT_TRUE(capture.Contains("Routine stopped by an exception: boom"));
     EXPECT_EQ(t->after, 3);
+}
+
+// Sets its flag when the frame holding it is destroyed.
+struct FrameGuard {
+    bool* released;
+    ~FrameGuard() { *released = true; }
+};
+
+class GuardedHost : public Component {
+  public:
+    Routine Forever(bool* released) {
+        FrameGuard guard{released};
+        while (true) co_await NextFrame();
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("child");
+    }
+    Routine AwaitsAThrower(bool* released) {
+        FrameGuard guard{released};
+        co_await Throws();
+        while (true) co_await NextFrame();
+    }
+};
+
+// Stopped routines hold their frames until the frame's release: every way of stopping must reach it,
+// or the frame and what it holds live on.
+TEST_F(CoreRoutineTest, EveryStoppedRoutineReleasesItsFrameWithinTheNextFrame) {
+    const struct {
+        const char* how;
+        bool viaChild;
+        std::function<void(GuardedHost*, RoutineHandle)> stop;
+    } cases[] = {
+        {"by its handle", false, [](GuardedHost* h, RoutineHandle r) { h->StopCoroutine(r); }},
+        {"with all of its host's", false, [](GuardedHost* h, RoutineHandle) { h->StopAllCoroutines(); }},
+        {"by its host's deactivation", false,
+         [](GuardedHost* h, RoutineHandle) { h->gameObject()->SetActive(false); }},
+        {"by an exception in the child it awaits", true, [](GuardedHost*, RoutineHandle) {}},
+    };
+    for (const auto& c : cases) {
+        bool released = false;
+        auto* h = GameObject::Create("Guarded")->AddComponent<GuardedHost>();
+        LogCapture capture;
+        RoutineHandle r =
+            h->StartCoroutine(c.viaChild ? h->AwaitsAThrower(&released) : h->Forever(&released));
+        ASSERT_TRUE(r) << c.how;
+        Frame();
+        c.stop(h, r);
+        Frame();
+        EXPECT_TRUE(released) << c.how;
+    }
+}
+
+// A released routine's record serves the next start; the old handle must not reach the new routine.
+TEST_F(CoreRoutineTest, HandleOfAnEndedRoutineNeverReachesALaterOne) {
+    Host* h = MakeHost();
+    RoutineHandle old = h->StartCoroutine(h->NextFrames(100));
+    h->StopCoroutine(old);
+    Frame();
+    RoutineHandle next = h->StartCoroutine(h->NextFrames(2));
+    EXPECT_NE(next, old);
+    h->StopCoroutine(old);
+    Frames(3);
+    EXPECT_EQ(h->events, (Lines{"begin@0", "begin@1", "tick@2", "tick@3"}));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "testkit/Harness.h"
 
@@ -37,6 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EulerCase{{0, 90, 0}, {0, 90, 0}}, EulerCase{{0, 450, 0}, {0, 90, 0}},
                       EulerCase{{30, 45, 60}, {30, 45, 60}}, EulerCase{{-30, 200, -10}, {330, 200, 350}},
                       EulerCase{{0, -0.0001f, 0}, {0, 359.9999f, 0}}));
+
+// Euler is the product of three axis turns; the turns of zero it skips must leave every bit as the
+// full product gives it (signed zeros included), as saved and replayed rotations compare bit for bit.
+TEST(CoreMathTest, EulerEqualsTheProductOfItsAxisTurnsToTheBit) {
+    const auto bits = [](Quaternion q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    const Vector3 cases[] = {{0, 0, 0},       {0, 37.5f, 0}, {0, -90, 0},   {12, 0, 0},
+                             {0, 0, -45},     {-0.0f, 0, 0}, {0, -0.0f, 0}, {0, 0, -0.0f},
+                             {-0.0f, 180, 0}, {30, 45, 60},  {0, 360, 0},   {90, 0, 0}};
+    for (const Vector3& e : cases) {
+        const Quaternion full = Quaternion::AngleAxis(e.y, Vector3::up()) *
+                                Quaternion::AngleAxis(e.x, Vector3::right()) *
+                                Quaternion::AngleAxis(e.z, Vector3::forward());
+        EXPECT_EQ(bits(Quaternion::Euler(e)), bits(full)) << e.x << ", " << e.y << ", " << e.z;
+    }
+}
 
 TEST(CoreMathTest, AxesAreLeftHandedAndPositiveYawTurnsClockwiseFromAbove) {
     ExpectNear(Vector3::Cross(Vector3::up(), Vector3::forward()), Vector3::right());
@@ -80,6 +103,27 @@ TEST_F(CoreTransformTest, WorldAndLocalPlacementThroughParents) {
     ExpectNear(c->transform()->forward(), Vector3::back());
     c->transform()->SetUp(Vector3::right());
     ExpectNear(c->transform()->up(), Vector3::right());
+}
+
+TEST_F(CoreTransformTest, SiblingIndexMovesOneChildAndKeepsTheOthersInOrder) {
+    const struct {
+        char who;
+        int index;
+        const char* order;
+    } cases[] = {
+        {'a', 4, "bcdea"},  {'e', 0, "eabcd"},       {'b', 3, "acdbe"}, {'d', 1, "adbce"}, {'c', 2, "abcde"},
+        {'a', -7, "abcde"}, {'b', 1 << 30, "acdeb"}, {'e', 4, "abcde"}, {'c', 0, "cabde"},
+    };
+    for (const auto& c : cases) {
+        GameObject* p = GameObject::Create("P");
+        for (char name : std::string("abcde")) GameObject::Create(std::string(1, name), p->transform());
+        p->transform()->Find(std::string(1, c.who))->SetSiblingIndex(c.index);
+        std::string order;
+        for (Transform* child : p->transform()->children()) order += child->gameObject()->name;
+        EXPECT_EQ(order, c.order) << c.who << " to " << c.index;
+        EXPECT_EQ(p->transform()->Find(std::string(1, c.who))->GetSiblingIndex(),
+                  static_cast<int>(std::string(c.order).find(c.who)));
+    }
 }
 
 TEST_F(CoreTransformTest, SiblingOrderFindAndCycles) {

@@ -186,6 +186,63 @@ TEST_P(BroadPhaseScenes, FindsExactlyTheOverlappingPairs) {
     EXPECT_FALSE(expected.empty());
 }
 
+// Two flag bits, both needed: a pair qualifies by the flags of its sides together. The same grid
+// answers lookups of any box with exactly the later shapes it overlaps whose flags qualify.
+TEST_P(BroadPhaseScenes, PairsByFlagsAndLooksUpBoxes) {
+    const std::vector<Aabb> bounds = GetParam().make();
+    std::vector<uint32_t> slots;
+    std::vector<uint8_t> flags;
+    for (uint32_t i = 0; i < bounds.size(); ++i) {
+        slots.push_back(i);
+        flags.push_back(static_cast<uint8_t>(i % 3));  // none, the first, the second
+    }
+    BroadPhase grid, plain;
+    grid.Update(bounds.data(), slots.data(), flags.data(), bounds.size(), 3, true);
+    plain.Update(bounds.data(), slots.data(), flags.data(), bounds.size(), 3);
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    grid.ForEachOverlap([&](uint32_t i, uint32_t j) { found.push_back({std::min(i, j), std::max(i, j)}); });
+    std::set<std::pair<uint32_t, uint32_t>> expected;
+    for (uint32_t i = 0; i < bounds.size(); ++i)
+        for (uint32_t j = i + 1; j < bounds.size(); ++j)
+            if ((flags[i] | flags[j]) == 3 && Overlaps(bounds[i], bounds[j])) expected.insert({i, j});
+    const std::set<std::pair<uint32_t, uint32_t>> unique(found.begin(), found.end());
+    EXPECT_EQ(unique.size(), found.size()) << "a pair reported twice";
+    EXPECT_EQ(unique, expected);
+
+    std::vector<Aabb> probes(bounds);
+    probes.push_back(Shape::Sphere({-1e6f, 0, 0}, 1).Bounds());         // far from all
+    probes.push_back(Aabb{{-1e9f, -1e9f, -1e9f}, {1e9f, 1e9f, 1e9f}});  // over all
+    probes.push_back(Aabb{{NAN, 0, 0}, {1, 1, 1}});                     // not a number
+    std::vector<uint32_t> out(grid.Size());
+    for (size_t p = 0; p < probes.size(); ++p)
+        for (const uint32_t after : {0u, static_cast<uint32_t>(bounds.size() / 2)})
+            for (const uint8_t own : {0, 1, 2}) {
+                std::vector<uint32_t> seen(
+                    out.begin(), out.begin() + static_cast<std::ptrdiff_t>(
+                                                   grid.CollectTouching(probes[p], after, own, out.data())));
+                std::sort(seen.begin(), seen.end());
+                std::vector<uint32_t> plainSeen(
+                    out.begin(), out.begin() + static_cast<std::ptrdiff_t>(
+                                                   plain.CollectTouching(probes[p], after, own, out.data())));
+                std::sort(plainSeen.begin(), plainSeen.end());
+                EXPECT_EQ(plainSeen, seen) << "probe " << p << ", looked up without the columns";
+                std::vector<uint32_t> want;
+                for (uint32_t j = after + 1; j < bounds.size(); ++j)
+                    if ((own | flags[j]) == 3 && BroadPhase::Pairs(probes[p], bounds[j])) want.push_back(j);
+                EXPECT_EQ(seen, want) << "probe " << p << " after " << after << " own " << int{own};
+            }
+}
+
+// Enemies crowded on a ring about a tower's range, wider than all of them.
+std::vector<Aabb> RingAroundOneBigShape() {
+    std::vector<Aabb> b{Shape::Sphere({0, 0, 0}, 1).Bounds()};
+    for (int i = 0; i < 200; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 200.0f;
+        b.push_back(Shape::Sphere({1.8f * std::cos(a), 0, 1.8f * std::sin(a)}, 0.5f).Bounds());
+    }
+    return b;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Physics, BroadPhaseScenes,
     testing::Values(GridScene{"Dense", [] { return Spheres(400, 12, 0.3f); }},
@@ -231,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   }
                                   return b;
                               }},
+                    GridScene{"RingAroundOneBigShape", RingAroundOneBigShape},
                     GridScene{"TwoShapes",
                               [] {
                                   return std::vector<Aabb>{Shape::Sphere({0, 0, 0}, 1).Bounds(),

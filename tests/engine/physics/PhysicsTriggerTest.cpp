@@ -203,6 +203,136 @@ TEST_F(PhysicsTriggers, HandlerThatDeactivatesItsObjectEndsItsOtherReports) {
     EXPECT_EQ(again.front(), "E1+Bullet");
 }
 
+// On entering a contact with the collider named `cue`, switches `victim` off.
+class SwitchOffOnCue : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override {
+        g_log.push_back(name() + "+" + other->name());
+        if (other->name() == cue) victim->SetActive(false);
+    }
+    std::string cue;
+    GameObject* victim = nullptr;
+};
+
+// Made in the order A, B, C, N. B and C touch from the first step; N then lands on A and B, and A's
+// handler switches B off before B's pairs come up: B's contact with C, already counted, stays counted
+// for that step without a report, its new contact with N is dropped, and both enter once B is back.
+TEST_F(PhysicsTriggers, SideSwitchedOffByAnEarlierHandlerKeepsOnlyItsOldContacts) {
+    GameObject* a = GameObject::Create("A");
+    auto* trigger = a->AddComponent<SphereCollider>();
+    trigger->radius = 0.5f;
+    trigger->isTrigger = true;
+    auto* cue = a->AddComponent<SwitchOffOnCue>();
+    SphereCollider* b = Ball("B", {1.5f, 0, 0}, 0.5f, true);
+    Ball("C", {2.2f, 0, 0}, 0.5f, false);
+    SphereCollider* n = Ball("N", {-20, 0, 0}, 0.5f, false);
+    cue->cue = "N";
+    cue->victim = b->gameObject();
+    EXPECT_EQ(StepAndTake(), (Log{"B+C", "C+B"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 1);
+    n->transform()->SetPosition({0.75f, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A+N", "N+A"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 2);  // (A, N) and (B, C)
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(StepAndTake(), (Log{"B+C", "C+B", "B+N", "N+B"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 3);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(StepAndTake(), Log{});
+    EXPECT_EQ(Physics::TouchingPairCount(), 1);
+}
+
+// The same script with and without a far crowd of listeners pressed together: the crowd makes the
+// steps look up each collider's partners as its pairs come up, instead of finding every pair at
+// once. What the script's colliders hear, in order, and how many of their contacts count must not
+// change: pooled bullets spent on their first hit, an enemy switched off by another's handler and
+// switched on again, enemies that touch one another.
+TEST_F(PhysicsTriggers, CrowdedAndSparseStepsReportAlike) {
+    constexpr int kCrowd = 40, kCrowdPairs = kCrowd * (kCrowd - 1) / 2;
+    auto run = [](bool crowd) {
+        Engine::Reset();
+        g_log.clear();
+        std::vector<SphereCollider*> enemies, bullets;
+        // Made first, so its pairs come up before those of the enemy it switches off.
+        GameObject* s = GameObject::Create("S");
+        s->transform()->SetPosition({1.2f, 0, 1.0f});
+        s->AddComponent<SphereCollider>()->isTrigger = true;
+        auto* cue = s->AddComponent<SwitchOffOnCue>();
+        cue->cue = "B2";
+        for (int i = 0; i < 10; ++i) {
+            SphereCollider* e =
+                Ball(("E" + std::to_string(i)).c_str(), {0.3f * static_cast<float>(i), 0, 0}, 0.5f);
+            if (i % 2) DestroyImmediate(e->GetComponent<TriggerRecorder>());
+            enemies.push_back(e);
+        }
+        cue->victim = enemies[4]->gameObject();
+        for (int i = 0; i < 5; ++i) {
+            SphereCollider* b = Ball(("B" + std::to_string(i)).c_str(), {-5, 0, 0}, 0.1f);
+            DestroyImmediate(b->GetComponent<TriggerRecorder>());
+            b->gameObject()->AddComponent<ReturnOnHit>();
+            bullets.push_back(b);
+        }
+        if (crowd)
+            for (int i = 0; i < kCrowd; ++i) Ball("Crowd", {100, 0, 0.01f * static_cast<float>(i)}, 1);
+        Log heard;
+        std::vector<int> counts;
+        for (int step = 0; step < 9; ++step) {
+            // The bullets cross the row of enemies along z; the spent ones come back now and then.
+            for (int i = 0; i < 5; ++i) {
+                GameObject* go = bullets[static_cast<size_t>(i)]->gameObject();
+                if (!go->activeSelf() && step % 3 == 0) go->SetActive(true);
+                go->transform()->SetPosition(
+                    {0.6f * static_cast<float>(i), 0, -2.0f + 0.8f * static_cast<float>(step)});
+            }
+            if (step == 6) enemies[4]->gameObject()->SetActive(true);
+            Physics::Step();
+            for (const std::string& line : g_log)
+                if (line.rfind("Crowd", 0) != 0) heard.push_back(line);
+            g_log.clear();
+            counts.push_back(Physics::TouchingPairCount() - (crowd ? kCrowdPairs : 0));
+        }
+        return std::make_pair(heard, counts);
+    };
+    const auto sparse = run(false);
+    const auto crowded = run(true);
+    EXPECT_GT(sparse.first.size(), 20u);
+    EXPECT_EQ(crowded.first, sparse.first);
+    EXPECT_EQ(crowded.second, sparse.second);
+}
+
+// On its first contact, destroys `victim` at once and makes a new listening collider far away.
+class ReplaceOnHit : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override {
+        g_log.push_back(name() + "+" + other->name());
+        if (!victim) return;
+        DestroyImmediate(victim);
+        victim = nullptr;
+        GameObject* made = GameObject::Create("New");
+        made->transform()->SetPosition({50, 0, 0});
+        made->AddComponent<SphereCollider>()->isTrigger = true;
+        made->AddComponent<TriggerRecorder>();
+    }
+    GameObject* victim = nullptr;
+};
+
+// A collider made by a handler while another, destroyed by it, still had contacts to report in the
+// same step hears none of them: they belonged to the one destroyed.
+TEST_F(PhysicsTriggers, ColliderMadeByAHandlerHearsNoneOfTheStepsContacts) {
+    GameObject* k = GameObject::Create("K");
+    auto* killer = k->AddComponent<SphereCollider>();
+    killer->isTrigger = true;
+    auto* replace = k->AddComponent<ReplaceOnHit>();
+    Ball("X", {0.5f, 0, 0}, 0.5f, false);
+    SphereCollider* v = Ball("V", {10, 0, 0}, 0.5f, true);
+    Ball("W", {10.5f, 0, 0}, 0.5f, false);
+    replace->victim = v->gameObject();
+    EXPECT_EQ(StepAndTake(), (Log{"K+X", "X+K"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 1);
+    GameObject::Find("New")->transform()->SetPosition({10, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"W+New", "New+W"}));
+    EXPECT_EQ(Physics::TouchingPairCount(), 2);
+}
+
 // A second recorder that tags its reports, to tell listeners on one object apart.
 class LateRecorder : public Component, public ITriggerListener {
   public:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +121,78 @@ TEST(DotNetMap, EnumKeysAndMutationDuringWalk) {
         ++visited;
     }
     EXPECT_EQ(visited, 8);
+}
+
+// Small integer and enum keys are also found by value; keys outside that range, and every other
+// operation, must behave as for any key. The same random sequence runs on string keys, which only
+// the hash finds, and both maps must agree after every step.
+template <typename K>
+void RunAgainstStringKeys(const std::vector<K>& keys, const char* what) {
+    DotNetMap<K, int> map;
+    DotNetMap<std::string, int> ref;
+    std::optional<DotNetMap<K, int>> copy;
+    std::optional<DotNetMap<std::string, int>> refCopy;
+    const auto name = [&](size_t i) { return std::to_string(i); };
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const size_t k = next(static_cast<uint32_t>(keys.size()));
+        const int op = static_cast<int>(next(100));
+        if (op < 35) {
+            EXPECT_EQ(map.Add(keys[k], step), ref.Add(name(k), step)) << what << " step " << step;
+        } else if (op < 60) {
+            EXPECT_EQ(map.Remove(keys[k]), ref.Remove(name(k))) << what << " step " << step;
+        } else if (op < 75) {
+            map.Set(keys[k], step);
+            ref.Set(name(k), step);
+        } else if (op < 90) {
+            map[keys[k]] += 1;
+            ref[name(k)] += 1;
+        } else if (op < 97) {
+            copy.emplace(map);
+            refCopy.emplace(ref);
+        } else {
+            map.Clear();
+            ref.Clear();
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const int* a = map.Find(keys[i]);
+            const int* b = ref.Find(name(i));
+            ASSERT_EQ(a == nullptr, b == nullptr) << what << " key " << i << " step " << step;
+            if (a) {
+                EXPECT_EQ(*a, *b) << what << " key " << i << " step " << step;
+            }
+            EXPECT_EQ(map.ContainsKey(keys[i]), ref.ContainsKey(name(i)));
+        }
+        ASSERT_EQ(map.Count(), ref.Count());
+    }
+    // The walks agree in order, the copy's too (a copy keeps its own by-value index).
+    const auto order = [&](const auto& m, const auto& toName) {
+        std::vector<std::string> out;
+        for (const auto& [key, value] : m) out.push_back(toName(key) + "=" + std::to_string(value));
+        return out;
+    };
+    const auto keyName = [&](const K& key) {
+        return name(static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin()));
+    };
+    const auto same = [](const std::string& key) { return key; };
+    EXPECT_EQ(order(map, keyName), order(ref, same)) << what;
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(order(*copy, keyName), order(*refCopy, same)) << what;
+}
+
+enum class WideKind : int32_t { Low = -5, Zero = 0, One = 1, Top = 255, Past = 256, Far = 100000 };
+
+TEST(DotNetMap, KeysFoundByValueBehaveAsKeysFoundByHash) {
+    RunAgainstStringKeys<int64_t>({-1, 0, 1, 2, 17, 255, 256, 257, 4096, std::numeric_limits<int64_t>::max(),
+                                   std::numeric_limits<int64_t>::min()},
+                                  "int64");
+    RunAgainstStringKeys<uint64_t>({0, 3, 255, 256, std::numeric_limits<uint64_t>::max()}, "uint64");
+    RunAgainstStringKeys<WideKind>(
+        {WideKind::Low, WideKind::Zero, WideKind::One, WideKind::Top, WideKind::Past, WideKind::Far}, "enum");
 }
 
 }  // namespace
