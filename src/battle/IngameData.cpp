@@ -321,8 +321,8 @@ PopupIngame* IngameData::Hud() const {
 }
 
 void IngameData::SetEnemyHPGauge(DLL_Datatables::eMonsterType monType, engine::Vector3 position, int64_t cur,
-                                 int64_t max, DamageFontType fT, int64_t dmg) {
-    if (PopupIngame* hud = Hud()) hud->SetEnemyHPGauge(monType, position, cur, max, fT, dmg);
+                                 int64_t max, DamageFontType fT, int64_t dmg, bool sameAsLast) {
+    if (PopupIngame* hud = Hud()) hud->SetEnemyHPGauge(monType, position, cur, max, fT, dmg, sameAsLast);
 }
 
 void IngameData::OnChangeZoom(IngameCam camType) {

@@ -260,8 +260,9 @@ class IngameData : public engine::Component {
     int32_t GetPickSkillGroupIdx() const;
     // The tower's current attack range; 0 without a tower.
     float GetTowerRange() const;
+    // `sameAsLast`: nothing changed since the previous call at this same point (see PopupIngame).
     void SetEnemyHPGauge(DLL_Datatables::eMonsterType monType, engine::Vector3 position, int64_t cur,
-                         int64_t max, DamageFontType fT, int64_t dmg);
+                         int64_t max, DamageFontType fT, int64_t dmg, bool sameAsLast = false);
     void OnChangeZoom(IngameCam camType);
     void StartJump();
     void AddTutoSlot(int32_t slotIdx, DLL_Datatables::eItemType costume, DLL_Datatables::eRarityType rarity);

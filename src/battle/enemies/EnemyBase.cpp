@@ -251,9 +251,12 @@ void EnemyBase::SetHit(DamagePack dmg) {
         return;
     }
 
+    // Whether anything ran between the number and the gauge below that could move what they are placed by.
+    bool acted = false;
     if (!IsPlayAnimation(AnimationType::Die) && !IsPlayAnimation(AnimationType::Skill)) {
         if (dmg.Skill && dmg.Skill->skillType == eSpecialSkillType::SST_EarthQuake &&
             GameUtils::GetRandomChance() <= dmg.Skill->value2) {
+            acted = true;
             const float t = (IsHardKind(monsterType) || IsBoss()) ? dmg.Skill->value4 : dmg.Skill->value3;
             auto c = std::make_shared<ConditionData>();
             c->Init(*dmg.Skill, t, [this](const CountDownTimer::TimerInfo& ti) { RemoveCondition(ti); });
@@ -263,6 +266,7 @@ void EnemyBase::SetHit(DamagePack dmg) {
             MakeEffect("Magiccard_State_Paralyzed", {p.x, 1.5f * transform()->localScale().y, p.z}, t);
         }
         if (dmg.EquipSkillPassive) {
+            acted = true;
             const cSkill_Passive& ps = *dmg.EquipSkillPassive;
             const float K = DLL_Datatables::GameConst::Knockback_Time_Per1;
             const float B = DLL_Datatables::GameConst::BlackHoleKnockback_Time_Per1;
@@ -313,7 +317,8 @@ void EnemyBase::SetHit(DamagePack dmg) {
         }
     }
     if (d > 0)
-        IngameData::Instance()->SetEnemyHPGauge(monsterType, pos, curHP, maxHP, DamageFontType::None, 0);
+        IngameData::Instance()->SetEnemyHPGauge(monsterType, pos, curHP, maxHP, DamageFontType::None, 0,
+                                                !acted);
     SetHitTint();
     colorChangeTime = kHitTintTime;
 }

@@ -215,9 +215,11 @@ class PopupIngame : public PopupBase {
     void UpdateAutoDropSkill();
     // Buys one coin level of a; true when bought.
     bool OnClickLevelUp(DLL_Datatables::eAbilityType a);
-    // The boss bar, or a floating gauge, and the damage number of one hit.
+    // The boss bar, or a floating gauge, and the damage number of one hit. `sameAsLast`: the caller has
+    // changed nothing since its previous call at this same point (the hit's number, then its gauge), so
+    // the placement worked out then may serve again, where nothing in that call could have moved it.
     void SetEnemyHPGauge(DLL_Datatables::eMonsterType monType, engine::Vector3 pos, int64_t cur, int64_t max,
-                         DamageFontType fT, int64_t dmg);
+                         DamageFontType fT, int64_t dmg, bool sameAsLast = false);
     // A world position in the local space of panelObj, through the main and the UI camera.
     engine::Vector3 WorldToPanel(engine::Vector3 pos) const;
 
@@ -225,6 +227,14 @@ class PopupIngame : public PopupBase {
     static void RegisterTemplate();
 
   private:
+    // The last placement of SetEnemyHPGauge, kept only while nothing but the shown number was touched.
+    struct KeptPlace {
+        engine::Vector3 pos;
+        engine::Vector3 placed;
+        bool valid = false;
+    };
+    KeptPlace keptPlace;
+
     void InitMain(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);
     void InitDungeon(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);
     void InitCommon();
@@ -241,7 +251,8 @@ class PopupIngame : public PopupBase {
     void TurnWheel(int32_t slot);
     engine::Routine BerserkerRoutine(float t);
     void OnDropFlightEnd(engine::Ref<engine::GameObject> box);
-    void ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg);
+    // Shows the number; true when only the number itself was touched (an object out handed out again).
+    bool ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg);
 
     engine::RoutineHandle berserkerRoutine;
 };

@@ -132,9 +132,15 @@ ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent,
     return opr;
 }
 
-// A pooled HUD object shown under `parent` for `returnTime` of game time.
-ObjectPoolReturn* ShowPooled(const char* objName, engine::Transform* parent, float returnTime) {
-    if (ObjectPoolReturn* again = ReuseOldestOut(objName, parent, returnTime)) return again;
+// A pooled HUD object shown under `parent` for `returnTime` of game time. `reused` (when given) tells
+// whether it was an object out handed out again, which touches nothing but that object.
+ObjectPoolReturn* ShowPooled(const char* objName, engine::Transform* parent, float returnTime,
+                             bool* reused = nullptr) {
+    if (reused) *reused = false;
+    if (ObjectPoolReturn* again = ReuseOldestOut(objName, parent, returnTime)) {
+        if (reused) *reused = true;
+        return again;
+    }
     FreeOneIfNoneIdle(objName);
     return GameManager::Instance()->MakeObject(objName, parent, engine::Space::Self, returnTime, nullptr,
                                                true, LoadType::UIPrefab);
@@ -382,9 +388,14 @@ bool PopupIngame::OnClickLevelUp(eAbilityType a) {
 // ---- Enemy gauges and numbers ----------------------------------------------------------------------
 
 void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int64_t cur, int64_t max,
-                                  DamageFontType fT, int64_t dmg) {
-    engine::Vector3 placed = WorldToPanel(pos);
+                                  DamageFontType fT, int64_t dmg, bool sameAsLast) {
+    // The projection is a pure function of the point, the two cameras and the panel: with the caller
+    // having changed nothing and the last call having touched only its number, it gives the same bits.
+    const bool kept = sameAsLast && keptPlace.valid && SameBits(keptPlace.pos, pos);
+    keptPlace.valid = false;
+    engine::Vector3 placed = kept ? keptPlace.placed : WorldToPanel(pos);
     placed.z = 0.0f;
+    bool onlyNumber = monType == eMonsterType::MT_None;
     if (monType == eMonsterType::MT_None) {
         // Only the number.
     } else if (IsBossKind(monType)) {
@@ -398,16 +409,19 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
             made->transform()->SetLocalPosition(placed);
         }
     }
-    if (fT != DamageFontType::None) ShowDamageNumber(placed, fT, dmg);
+    if (fT != DamageFontType::None && !ShowDamageNumber(placed, fT, dmg)) onlyNumber = false;
+    if (onlyNumber) keptPlace = KeptPlace{pos, placed, true};
 }
 
-void PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
-    if (!panelObj) return;
-    ObjectPoolReturn* made = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime);
-    if (!made) return;
+bool PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
+    if (!panelObj) return false;
+    bool reused = false;
+    ObjectPoolReturn* made = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime, &reused);
+    if (!made) return false;
     if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg, kNumberTextTime);
     engine::Random& cosmetic = engine::Random::Cosmetic();
     const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     made->transform()->SetLocalPosition(engine::Vector3(placed.x + r1, placed.y + kNumberRise + r2, 0.0f));
+    return reused;
 }

@@ -98,6 +98,8 @@ class GameObject final : public Object {
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component* ComponentAt(int index) const { return components_[static_cast<size_t>(index)].get(); }
+    // Moves whenever a component joins or leaves the list, so callers may cache what they derive from it.
+    uint64_t ComponentEdits() const { return componentEdits_; }
 
     // The first active object with this name (a path "a/b" looks below root "a"), or null.
     static GameObject* Find(std::string_view name);
@@ -126,6 +128,7 @@ class GameObject final : public Object {
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentEdits_ = 0;
     int sceneId_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -204,6 +204,7 @@ Transform* World::MakeTransform(GameObject* go) {
     t->noLateUpdate_ = true;
     go->transform_ = t;
     go->components_.emplace_back(t);
+    ++go->componentEdits_;
     return t;
 }
 
@@ -271,6 +272,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c, Component
     raw->cloner_ = cloner;
     raw->seq_ = S().nextSeq++;
     go->components_.push_back(std::move(c));
+    ++go->componentEdits_;
     Refresh(raw);
     return raw;
 }
@@ -466,6 +468,7 @@ void World::DestroyComponent(Component* c) {
             if (it->get() == c) {
                 S().graveyard.push_back(std::move(*it));
                 list.erase(it);
+                ++go->componentEdits_;
                 break;
             }
         }
@@ -652,6 +655,7 @@ GameObject* World::Clone(const GameObject* source, Transform* parent, bool keepW
         copy->seq_ = S().nextSeq++;
         copies.push_back(copy.get());
         p.target->components_.push_back(std::move(copy));
+        ++p.target->componentEdits_;
     }
     g_cloneMap = nullptr;
     for (Component* c : copies) c->RemapRefs(map);

@@ -616,7 +616,8 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
 // Collider
 
 struct Collider::ListenerCache {
-    std::vector<Ref<Component>> seen;
+    uint64_t edits = 0;  // the object's component edit count when the list was built
+    bool built = false;
     std::vector<Listener> listeners;
 };
 
@@ -651,21 +652,20 @@ void Collider::OnDisable() {
 
 const std::vector<Collider::Listener>& Collider::Listeners() {
     if (!listenerCache_) listenerCache_ = std::make_unique<ListenerCache>();
-    std::vector<Ref<Component>>& seen = listenerCache_->seen;
-    std::vector<Listener>& listeners = listenerCache_->listeners;
+    ListenerCache& cache = *listenerCache_;
     const GameObject* go = gameObject();
+    // The list holds every component in order (destroyed ones are skipped at delivery), so it only
+    // goes stale when a component joins or leaves.
+    if (cache.built && cache.edits == go->ComponentEdits()) return cache.listeners;
+    cache.listeners.clear();
     const int count = go->ComponentCount();
-    bool same = static_cast<int>(seen.size()) == count;
-    for (int i = 0; same && i < count; ++i) same = seen[static_cast<size_t>(i)].Get() == go->ComponentAt(i);
-    if (same) return listeners;
-    seen.clear();
-    listeners.clear();
     for (int i = 0; i < count; ++i) {
         Component* c = go->ComponentAt(i);
-        seen.emplace_back(c);
-        if (auto* l = dynamic_cast<ITriggerListener*>(c)) listeners.push_back(Listener{c, l});
+        if (auto* l = dynamic_cast<ITriggerListener*>(c)) cache.listeners.push_back(Listener{c, l});
     }
-    return listeners;
+    cache.edits = go->ComponentEdits();
+    cache.built = true;
+    return cache.listeners;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "battle_ui/hud/HPgauge.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
@@ -92,6 +94,54 @@ TEST_F(HudPoolReuseTest, TheOldestGaugeMovesToTheNewHitWithItsFill) {
     EXPECT_FLOAT_EQ(gauge->img->fillAmount(), 0.25f);
     Seconds(0.3);
     EXPECT_EQ(pool.OutCount(), 0) << "every gauge goes back on its own";
+}
+
+// A hit's gauge may take the placement its number just worked out, but only at the same point, once,
+// and when told nothing moved: a moved panel always gets a fresh placement.
+TEST_F(HudPoolReuseTest, AGaugeTakesItsNumbersPlacementOnlyForTheSamePointWithNothingMoved) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    const engine::Vector3 p(2.0f, 1.0f, 5.0f), q(-1.0f, 1.0f, 4.0f);
+    // Numbers out to the pool's size: each later one is an object out shown again.
+    for (int k = 0; k < PopupIngame::kNumberTextPool; ++k)
+        hud->SetEnemyHPGauge(eMonsterType::MT_None, p, 0, 0, DamageFontType::Common, 7);
+    engine::Transform* panel = hud->panelObj->transform();
+    const engine::Vector3 home = panel->localPosition();
+    struct Case {
+        const char* what;
+        engine::Vector3 gaugeAt;
+        bool sameAsLast;
+        bool moveBeforeGauge;  // the panel moves between the number and the gauge
+        bool gaugeTwice;       // a second gauge after the panel moved, still told nothing moved
+    };
+    const Case cases[] = {
+        {"same point", p, true, false, false},
+        {"another point", q, true, false, false},
+        {"moved, not told", p, false, true, false},
+        {"kept only once", p, true, false, true},
+    };
+    ObjectPool& gauges = Pool(PopupIngame::kHPGauge);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->SetLocalPosition(home);
+        hud->SetEnemyHPGauge(eMonsterType::MT_None, p, 0, 0, DamageFontType::Common, 7);
+        if (c.moveBeforeGauge) panel->SetLocalPosition(home + engine::Vector3(30.0f, -20.0f, 0.0f));
+        hud->SetEnemyHPGauge(eMonsterType::MT_Normal, c.gaugeAt, 50, 100, DamageFontType::None, 0,
+                             c.sameAsLast);
+        if (c.gaugeTwice) {
+            panel->SetLocalPosition(home + engine::Vector3(-40.0f, 10.0f, 0.0f));
+            hud->SetEnemyHPGauge(eMonsterType::MT_Normal, c.gaugeAt, 50, 100, DamageFontType::None, 0, true);
+        }
+        engine::Vector3 at = hud->WorldToPanel(c.gaugeAt);
+        at.z = 0.0f;
+        ASSERT_FALSE(gauges.OutList.empty());
+        const engine::GameObject* gauge = gauges.OutList.back().Get();
+        ASSERT_NE(gauge, nullptr);
+        const engine::Vector3 placed = gauge->transform()->localPosition();
+        EXPECT_EQ(std::memcmp(&placed, &at, sizeof at), 0)
+            << placed.x << "," << placed.y << " against " << at.x << "," << at.y;
+    }
+    panel->SetLocalPosition(home);
 }
 
 // A number's own 0.7 s return is left out only when the pool's return, armed just before, is due

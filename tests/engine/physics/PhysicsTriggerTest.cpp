@@ -350,6 +350,31 @@ TEST_F(PhysicsTriggers, ListenersAddedOrDestroyedLaterAreHonoured) {
     EXPECT_EQ(StepAndTake(), (Log{"A-B", "late B-A"}));
 }
 
+// The listener list is kept between steps: a listener swapped for another of the same size (which
+// may take over its memory), a copy's own listeners and one taken from the copy are all seen as they
+// stand at each delivery, the original's list untouched by the copy's.
+TEST_F(PhysicsTriggers, ListenerListFollowsSwapsAndCopies) {
+    Ball("A", {0, 0, 0}, 0.5f, true);
+    SphereCollider* b = Ball("B", {0.5f, 0, 0}, 0.5f, false);
+    EXPECT_EQ(StepAndTake(), (Log{"A+B", "B+A"}));
+    DestroyImmediate(b->GetComponent<TriggerRecorder>());
+    b->gameObject()->AddComponent<LateRecorder>();
+    b->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A-B", "late B-A"}));
+
+    b->gameObject()->AddComponent<TriggerRecorder>();
+    GameObject* copy = Instantiate(b->gameObject());
+    copy->name = "C";
+    copy->transform()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A+C", "late C+A", "C+A"}));
+
+    DestroyImmediate(copy->GetComponent<LateRecorder>());
+    copy->transform()->SetPosition({5, 5, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A-C", "C-A"}));
+    b->transform()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(StepAndTake(), (Log{"A+B", "late B+A", "B+A"}));
+}
+
 // A crowd of triggers without listeners (enemies pressed together) makes no pairs; a listener among
 // them hears each one it touches, in creation order, and one that starts listening while touching
 // enters at the next step.
