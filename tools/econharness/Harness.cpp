@@ -15,6 +15,7 @@
 #include "Clock.h"
 #include "LobbySteps.h"
 #include "Reload.h"
+#include "Switches.h"
 #include "battle_ui/StoryBoard.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/save/SaveJson.h"
@@ -735,34 +736,26 @@ void SeedRun::Prepare() {
 
 }  // namespace
 
-const char* FaultFlag(Fault fault) {
-    switch (fault) {
-#define X(name, flag, invariant) \
-    case Fault::name:            \
-        return flag;
-        EconFault_LIST(X)
+namespace {
+constexpr SwitchCase<Fault> kFaults[] = {
+#define X(name, flag, invariant) {Fault::name, flag, invariant},
+    EconFault_LIST(X)
 #undef X
-    }
-    return "";
+};
+}  // namespace
+
+const char* FaultFlag(Fault fault) {
+    const SwitchCase<Fault>* c = FindSwitch(kFaults, fault);
+    return c ? c->word : "";
 }
 
 const char* FaultInvariant(Fault fault) {
-    switch (fault) {
-#define X(name, flag, invariant) \
-    case Fault::name:            \
-        return invariant;
-        EconFault_LIST(X)
-#undef X
-    }
-    return "";
+    const SwitchCase<Fault>* c = FindSwitch(kFaults, fault);
+    return c ? c->invariant : "";
 }
 
 std::optional<Fault> FaultOfFlag(const std::string& flag) {
-#define X(name, f, invariant) \
-    if (flag == f) return Fault::name;
-    EconFault_LIST(X)
-#undef X
-        return std::nullopt;
+    return SwitchOfWord(kFaults, flag);
 }
 
 void RunSeeds(const RunOptions& options, Report& report) {

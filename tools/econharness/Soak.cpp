@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Report.h"
+#include "Switches.h"
 #include "content/BuyShopInfo.h"
 #include "data/save/EnterLobbyData.h"
 #include "data/save/SaveJson.h"
@@ -597,34 +598,26 @@ void Soak::CheckEnd(const Stored& start) {
 
 }  // namespace
 
-const char* SoakTamperWord(SoakTamper tamper) {
-    switch (tamper) {
-#define X(name, word, invariant) \
-    case SoakTamper::name:       \
-        return word;
-        SoakTamper_LIST(X)
+namespace {
+constexpr SwitchCase<SoakTamper> kTampers[] = {
+#define X(name, word, invariant) {SoakTamper::name, word, invariant},
+    SoakTamper_LIST(X)
 #undef X
-    }
-    return "";
+};
+}  // namespace
+
+const char* SoakTamperWord(SoakTamper tamper) {
+    const SwitchCase<SoakTamper>* c = FindSwitch(kTampers, tamper);
+    return c ? c->word : "";
 }
 
 const char* SoakTamperInvariant(SoakTamper tamper) {
-    switch (tamper) {
-#define X(name, word, invariant) \
-    case SoakTamper::name:       \
-        return invariant;
-        SoakTamper_LIST(X)
-#undef X
-    }
-    return "";
+    const SwitchCase<SoakTamper>* c = FindSwitch(kTampers, tamper);
+    return c ? c->invariant : "";
 }
 
 std::optional<SoakTamper> SoakTamperOfWord(const std::string& word) {
-#define X(name, w, invariant) \
-    if (word == w && SoakTamper::name != SoakTamper::None) return SoakTamper::name;
-    SoakTamper_LIST(X)
-#undef X
-        return std::nullopt;
+    return SwitchOfWord(kTampers, word, std::optional<SoakTamper>(SoakTamper::None));
 }
 
 int RunSoak(const SoakOptions& options, Report& report) {
