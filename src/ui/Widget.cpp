@@ -142,11 +142,19 @@ bool UICamera::ReceivesEvents(const GameObject* go) const {
     return (eventReceiverMask & Bit(go->layer)) != 0 && Draws(go);
 }
 
-float UICamera::PixelsPerUnit() const {
-    Camera* c = camera();
+namespace {
+
+// Of the UI camera's own camera: the callers placing many points look that camera up once.
+float PixelsPerUnitOf(const Camera* c) {
     if (!c || !c->orthographic || c->orthographicSize <= 0.0f) return 1.0f;
     float pixelHeight = static_cast<float>(Device::ScreenHeight()) * c->rect.height;
     return pixelHeight / (2.0f * c->orthographicSize);
+}
+
+}  // namespace
+
+float UICamera::PixelsPerUnit() const {
+    return PixelsPerUnitOf(camera());
 }
 
 Vector2 UICamera::WorldToScreen(Vector3 world) const {
@@ -155,7 +163,7 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
     float sw = static_cast<float>(Device::ScreenWidth());
     float sh = static_cast<float>(Device::ScreenHeight());
     Vector3 p = transform()->position();
-    float ppu = PixelsPerUnit();
+    float ppu = PixelsPerUnitOf(c);
     return {r.x * sw + r.width * sw * 0.5f + (world.x - p.x) * ppu,
             r.y * sh + r.height * sh * 0.5f + (world.y - p.y) * ppu};
 }
@@ -166,7 +174,7 @@ Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
     float sw = static_cast<float>(Device::ScreenWidth());
     float sh = static_cast<float>(Device::ScreenHeight());
     Vector3 p = transform()->position();
-    float ppu = PixelsPerUnit();
+    float ppu = PixelsPerUnitOf(c);
     return {p.x + (screen.x - r.x * sw - r.width * sw * 0.5f) / ppu,
             p.y + (screen.y - r.y * sh - r.height * sh * 0.5f) / ppu, 0.0f};
 }

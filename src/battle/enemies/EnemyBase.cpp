@@ -64,7 +64,21 @@ void MakeEffect(const std::string& name, Vector3 pos, float life) {
 }  // namespace
 
 bool EnemyBase::IsBossKind(eMonsterType t) {
-    return engine::EnumName(t).find("MT_Boss") != std::string::npos;
+    // The boss kinds are the ones named so. Asked on every hit: the names are fixed, so the answer is
+    // read once per value into a mask.
+    static const uint64_t bossMask = [] {
+        uint64_t mask = 0;
+        for (const auto& e : engine::EnumEntries<eMonsterType>()) {
+            const auto v = static_cast<uint32_t>(e.value);
+            if (v < 64 && e.name.find("MT_Boss") != std::string_view::npos) mask |= uint64_t{1} << v;
+        }
+        return mask;
+    }();
+    const auto v = static_cast<uint32_t>(t);
+    if (v < 64) return (bossMask >> v) & 1u;
+    for (const auto& e : engine::EnumEntries<eMonsterType>())
+        if (e.value == t) return e.name.find("MT_Boss") != std::string_view::npos;
+    return false;
 }
 
 bool EnemyBase::IsOutlinedKind(eMonsterType t) {
@@ -112,6 +126,8 @@ void EnemyBase::Init(engine::Ref<TowerBase> t, Vector3 tPos, const StatusBase& s
     monInfo = &m;
     monsterType = forcedType != eMonsterType::MT_None ? forcedType : m.MonsterType;
     status = StatusBase(s);
+    takenRate_ =
+        1.0f - status.GetValue(eAbilityType::AT_DMGReduceRate) - status.GetValue(eAbilityType::AT_DEF);
     timer = CountDownTimer();
     curHP = maxHP = static_cast<int64_t>(status.GetValue(eAbilityType::AT_HP));
     if (aniDatas.empty())
@@ -223,10 +239,8 @@ float EnemyBase::GetPassiveValue(eEffectType passiveType) const {
 }
 
 void EnemyBase::SetHitTint() {
-    for (auto& ref : rendererMaterials) {
-        if (engine::Renderer* r = ref.Get(); r && r->material()->HasProperty("_ColorDim"))
-            r->material()->SetColor("_ColorDim", kHitTint);
-    }
+    for (auto& ref : rendererMaterials)
+        if (engine::Renderer* r = ref.Get()) r->material()->SetColorIfPresent("_ColorDim", kHitTint);
 }
 
 void EnemyBase::SetHit(DamagePack dmg) {
@@ -239,9 +253,7 @@ void EnemyBase::SetHit(DamagePack dmg) {
     if (curHP < 1 || IsPlayAnimation(AnimationType::Die)) return;
 
     const int64_t d = dmg.GetDamage(transform()->position());
-    const float rate =
-        1.0f - status.GetValue(eAbilityType::AT_DMGReduceRate) - status.GetValue(eAbilityType::AT_DEF);
-    const int64_t taken = std::max<int64_t>(1, GameUtils::Multiply(d, rate, 2));
+    const int64_t taken = std::max<int64_t>(1, GameUtils::Multiply(d, takenRate_, 2));
     curHP -= taken;
     const Vector3 pos = transform()->position();
     if (d > 0)

@@ -45,7 +45,6 @@ class EnemyBase : public engine::Component {
     DLL_Datatables::eMonsterType monsterType = DLL_Datatables::eMonsterType::MT_None;
     // The attack cool-down (kind Attack) and the bosses' skill cycles.
     CountDownTimer timer;
-    StatusBase status;
     engine::Vector3 targetPos;
     int64_t curHP = 0;
     int64_t maxHP = 0;
@@ -102,6 +101,8 @@ class EnemyBase : public engine::Component {
     float GetPassiveValue(DLL_Datatables::eEffectType passiveType) const;
 
     bool IsDeath() const;
+    // The stat block Init copied in.
+    const StatusBase& GetStatus() const { return status; }
     float GetCurHP() const { return static_cast<float>(curHP); }
     float GetMaxHP() const { return static_cast<float>(maxHP); }
     bool IsBoss() const;
@@ -184,6 +185,11 @@ class EnemyBase : public engine::Component {
     void UpdateBlocked(float sec, bool& stop);
 
   private:
+    // Set by Init alone, so that what is derived from it below stays true to it.
+    StatusBase status;
+    // The share of a hit's damage taken: 1 - damage reduction - defence of `status`, asked on every hit.
+    float takenRate_ = 1.0f;
+
     static constexpr int kKindCount = static_cast<int>(AnimationType::Fly_Loop) + 1;
     // The state a kind's clip name finds in `anim`, and whether that name is not empty. Asked several
     // times per enemy and frame, so each kind is found by name once per clip list and kept.

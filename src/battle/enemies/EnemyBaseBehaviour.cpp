@@ -144,8 +144,9 @@ void EnemyBase::SetBattleIdle() {
 
 void EnemyBase::SetTarget(Vector3 tPos) {
     targetPos = tPos;
-    const Vector3 p = transform()->position();
-    if (Horizontal(tPos, p) > 0.0f) transform()->LookAt({tPos.x, p.y, tPos.z});
+    engine::Transform* const tr = transform();
+    const Vector3 p = tr->position();
+    if (Horizontal(tPos, p) > 0.0f) tr->LookAt({tPos.x, p.y, tPos.z});
 }
 
 std::vector<Vector3> EnemyBase::GetDivideMonPosList(float dist, const std::vector<Vector3>& dir) const {
@@ -206,14 +207,15 @@ void EnemyBase::UpdateTic(float sec) {
         }
     }
 
-    const Vector3 p = transform()->position();
+    engine::Transform* const tr = transform();
+    const Vector3 p = tr->position();
     const float d = Horizontal(targetPos, p);
     if (d > status.GetValue(eAbilityType::AT_ATKRange)) {
         SetAnimation(AnimationType::Run, false, nullptr, 1.0f);
         SetTarget(targetPos);
         const float f = MoveFactor();
         const float moveSpd = status.GetValue(eAbilityType::AT_MoveSPD);
-        transform()->SetPosition(transform()->position() + transform()->forward() * (f * moveSpd * sec));
+        tr->SetPosition(tr->position() + tr->forward() * (f * moveSpd * sec));
         bool named = false;
         if (engine::AnimationState* s = KindState(AnimationType::Run, named))
             s->speed = f * moveSpd * (monInfo ? monInfo->MoveAni : 1.0f);

@@ -1,7 +1,6 @@
 // PopupIngame's drop-skill slots and their flight and unlock, its coin-upgrade rows and the floating
 // enemy gauges and damage numbers.
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "battle_ui/hud/StatusLevelList.h"
 #include "data/localization/NuvLocalization.h"
 #include "engine/core/Time.h"
+#include "engine/values/Math.h"
 #include "engine/values/Random.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
@@ -57,10 +57,7 @@ engine::Quaternion EulerOf(engine::Vector3 deg) {
     return engine::Quaternion::Euler(deg);
 }
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using engine::SameBits;
 
 // Sets the local rotation that SetLocalRotation(EulerOf(deg)) gives. The objects of one pool all
 // record the same turn, so the last one worked out is kept (by its exact bits: -0 turns otherwise),

@@ -30,7 +30,7 @@ const std::string& Component::tag() const {
 }
 
 bool Component::CompareTag(std::string_view t) const {
-    return tag() == t;
+    return gameObject_ ? gameObject_->tag == t : tag() == t;
 }
 
 void Component::SetEnabled(bool enabled) {

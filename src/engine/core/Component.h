@@ -121,13 +121,13 @@ class Transform final : public Component {
     void DetachChildren();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q.normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(Vector3 deg) { Assign(localRotation_, Quaternion::Euler(deg)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -168,11 +168,46 @@ class Transform final : public Component {
     friend class detail::World;
     friend class GameObject;
 
+    // World values are cached as the walk up the chain computed them. Every change of a local value
+    // or of the parent takes a new stamp from one counter; a cached value is good while no transform
+    // on its chain has a stamp later than the one it was computed at.
+    static inline uint64_t clock_ = 0;
+    void Touch() { stamp_ = ++clock_; }
+    bool FreshSince(uint64_t at) const;
+    // Writes only a value that differs in some bit, so rewriting the same value keeps the caches.
+    template <typename T>
+    void Assign(T& field, const T& value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        Touch();
+    }
+    const RotationMatrix& LocalMatrix() const;
+    const RotationMatrix& InverseLocalMatrix() const;
+    Vector3 WalkPoint(Vector3 local) const;
+
+    // What the walks up the chain read first, together.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    uint64_t stamp_ = ++clock_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    mutable uint64_t matrixAt_ = 0;
+    mutable RotationMatrix matrix_;
+    std::vector<Transform*> children_;
+    mutable uint64_t positionAt_ = 0;
+    mutable uint64_t rotationAt_ = 0;
+    mutable uint64_t inverseAt_ = 0;
+    mutable Vector3 position_;
+    mutable Quaternion rotation_;
+    mutable RotationMatrix inverse_;
+    // The last turn LookAt made: its direction and up, whether there was a parent and its rotation,
+    // and the local rotation that came out of them.
+    struct LookCache {
+        Vector3 direction, up;
+        Quaternion parentRotation, local;
+        bool parented = false;
+        bool valid = false;
+    } look_;
 };
 
 }  // namespace engine

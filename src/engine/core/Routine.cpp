@@ -115,6 +115,14 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
                    false, 0);
 }
 
+void WaitForElapsed::await_suspend(Routine::Handle h) const {
+    World::Suspend(h, WaitKind::Elapsed, static_cast<double>(seconds), nullptr, false, 0);
+}
+
+RoutineHandle RestartElapsedWait(Component* host, RoutineHandle routine, float seconds) {
+    return World::RestartElapsedWait(host, routine, seconds);
+}
+
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     World::Suspend(h, WaitKind::Realtime, detail::FrameRealTime() + static_cast<double>(seconds), nullptr,
                    false, 0);

@@ -109,6 +109,24 @@ struct WaitForSeconds {
     void await_resume() const noexcept {}
 };
 
+// Counts scaled time as a loop of `if (Time::timeScale() > 0) elapsed += Time::deltaTime();` run once a
+// frame in the routine phase from the next frame on would, and resumes in the first frame whose sum
+// reaches `seconds` (never, for NaN). The scheduler keeps the sum: the body is not resumed to add.
+struct WaitForElapsed {
+    float seconds = 0.0f;
+    explicit WaitForElapsed(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// For a body that does nothing before its WaitForElapsed: a routine of `host` still waiting there
+// restarts its count from 0 towards `seconds` and takes a new handle and the place behind every
+// routine started so far, exactly as stopping it and starting the same body afresh would, without
+// giving its frame back and making another. An empty handle (nothing changed) when `routine` names
+// no such wait or the host could not start a routine; the caller then stops and starts.
+RoutineHandle RestartElapsedWait(Component* host, RoutineHandle routine, float seconds);
+
 // Real time: runs on whatever the time scale.
 struct WaitForSecondsRealtime {
     float seconds = 0.0f;
@@ -151,7 +169,7 @@ inline WaitForRoutine operator co_await(RoutineHandle r) {
 // The scheduler's record of one started routine (internal).
 namespace detail {
 
-enum class WaitKind : uint8_t { None, NextFrame, Scaled, Realtime, Until, Routine };
+enum class WaitKind : uint8_t { None, NextFrame, Scaled, Realtime, Until, Routine, Elapsed };
 
 struct RoutineTask {
     uint64_t id = 0;
@@ -164,6 +182,11 @@ struct RoutineTask {
     const std::function<bool()>* predicate = nullptr;
     bool invert = false;
     uint64_t waitRoutine = 0;
+    // Its index in the scheduler's list of records.
+    size_t slot = 0;
+    // WaitForElapsed's sum and its target.
+    float elapsed = 0.0f;
+    float elapsedLimit = 0.0f;
     bool running = false;
     bool stopped = false;
     bool done = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/World.h"
+#include "engine/values/Math.h"
 
 namespace engine {
 
@@ -109,21 +111,59 @@ void Transform::DetachChildren() {
     for (Transform* c : kids) c->SetParent(nullptr, true);
 }
 
+bool Transform::FreshSince(uint64_t at) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->stamp_ > at) return false;
+    return true;
+}
+
+const RotationMatrix& Transform::LocalMatrix() const {
+    if (matrixAt_ != stamp_) {
+        matrix_ = RotationMatrix::Of(localRotation_);
+        matrixAt_ = stamp_;
+    }
+    return matrix_;
+}
+
+const RotationMatrix& Transform::InverseLocalMatrix() const {
+    if (inverseAt_ != stamp_) {
+        inverse_ = RotationMatrix::Of(Quaternion::Inverse(localRotation_));
+        inverseAt_ = stamp_;
+    }
+    return inverse_;
+}
+
+Vector3 Transform::WalkPoint(Vector3 local) const {
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->LocalMatrix() * Vector3::Scale(t->localScale_, p) + t->localPosition_;
+    return p;
+}
+
+// A read stamps nothing, so a cache taken at the current clock is good without a walk.
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (positionAt_ == clock_ || FreshSince(positionAt_)) return position_;
+    position_ = parent_->WalkPoint(localPosition_);
+    positionAt_ = clock_;
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (rotationAt_ == clock_ || FreshSince(rotationAt_)) return rotation_;
+    rotation_ = parent_->rotation() * localRotation_;
+    rotationAt_ = clock_;
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ =
-        parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
+    Assign(localRotation_,
+           parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -133,7 +173,18 @@ Vector3 Transform::lossyScale() const {
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 d = target - position();
     if (d.sqrMagnitude() == 0.0f) return;
+    // The turn is a function of the direction, up and the parent's rotation alone: the same bits in
+    // give the same local rotation out (an enemy facing an unmoved target each frame).
+    const bool parented = parent_ != nullptr;
+    const Quaternion parentRotation = parented ? parent_->rotation() : Quaternion::identity();
+    LookCache& c = look_;
+    if (c.valid && c.parented == parented && SameBits(c.direction, d) && SameBits(c.up, worldUp) &&
+        SameBits(c.parentRotation, parentRotation)) {
+        Assign(localRotation_, c.local);
+        return;
+    }
     SetRotation(Quaternion::LookRotation(d, worldUp));
+    c = {d, worldUp, parentRotation, localRotation_, parented, true};
 }
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {
@@ -141,14 +192,15 @@ void Transform::LookAt(const Transform* target, Vector3 worldUp) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    return WalkPoint(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    p = InverseLocalMatrix() * (p - localPosition_);
+    // A division by exactly one gives the dividend's bits back (it comes out of arithmetic, so it is
+    // never a signalling NaN): the common unit scale skips the division, which each level waits on.
+    auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };
     return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
 }
 
@@ -170,14 +222,14 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 eulerDeg, Space space) {
     Quaternion q = Quaternion::Euler(eulerDeg);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * q).normalized();
+        Assign(localRotation_, (localRotation_ * q).normalized());
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float angleDeg, Space space) {
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(angleDeg, axis)).normalized();
+        Assign(localRotation_, (localRotation_ * Quaternion::AngleAxis(angleDeg, axis)).normalized());
     else
         SetRotation(Quaternion::AngleAxis(angleDeg, axis) * rotation());
 }

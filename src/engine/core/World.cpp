@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/core/PassLimits.h"
@@ -73,6 +75,15 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+// A fresh record, from the kept ones when there are any.
+std::unique_ptr<RoutineTask> NewTask(State& s) {
+    if (s.spareTasks.empty()) return std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task = std::move(s.spareTasks.back());
+    s.spareTasks.pop_back();
+    *task = RoutineTask();
+    return task;
 }
 
 // A throwing callback is logged and skipped, as one faulty behaviour must not stop the frame.
@@ -225,13 +236,18 @@ GameObject* World::TemplateHolder() {
 
 void World::Link(Transform* t, Transform* parent) {
     t->parent_ = parent;
+    t->Touch();
     parent->children_.push_back(t);
 }
 
 void World::Unlink(Transform* t) {
+    t->Touch();
     if (t->parent_) {
+        // A child is listed once, so the search stops at it (a pool hands out its oldest idle object,
+        // near the front of the pool root's long list).
         auto& siblings = t->parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+        auto it = std::find(siblings.begin(), siblings.end(), t);
+        if (it != siblings.end()) siblings.erase(it);
         t->parent_ = nullptr;
     } else {
         DetachRoot(t->gameObject());
@@ -243,11 +259,24 @@ void World::AttachRoot(GameObject* go) {
     roots.push_back(go);
 }
 
+namespace {
+// Where the last root to leave was listed: pooled shots mostly go back in the order they went out,
+// each one from where the one before it left.
+size_t g_lastRootLeft = 0;
+}  // namespace
+
 void World::DetachRoot(GameObject* go) {
-    // A root is listed once, and the one leaving is most often one that came lately (a pooled shot
-    // going back), so the search runs from the end.
+    // A root is listed once, so a match at the remembered place is the one. Else the search runs from
+    // the end, where the roots that came lately are.
+    if (g_lastRootLeft < roots.size() && roots[g_lastRootLeft] == go) {
+        roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(g_lastRootLeft));
+        return;
+    }
     auto it = std::find(roots.rbegin(), roots.rend(), go);
-    if (it != roots.rend()) roots.erase(std::next(it).base());
+    if (it == roots.rend()) return;
+    auto at = std::next(it).base();
+    g_lastRootLeft = static_cast<size_t>(at - roots.begin());
+    roots.erase(at);
 }
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool attachAsRoot) {
@@ -324,10 +353,14 @@ void World::Collect(GameObject* go, std::vector<GameObject*>& out) {
     for (Transform* child : go->transform_->children_) Collect(child->gameObject(), out);
 }
 
-void World::RecomputeActive(GameObject* go, std::vector<GameObject*>& changed) {
-    Transform* parent = go->transform_->parent_;
+bool World::ShouldBeActive(const GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
-    bool now = !go->isHolder_ && !go->IsDestroyed() && go->activeSelf_ && parentActive;
+    return !go->isHolder_ && !go->IsDestroyed() && go->activeSelf_ && parentActive;
+}
+
+void World::RecomputeActive(GameObject* go, std::vector<GameObject*>& changed) {
+    bool now = ShouldBeActive(go);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
     changed.push_back(go);
@@ -370,6 +403,8 @@ struct ActivationLevel {
 }  // namespace
 
 void World::ApplyActivation(GameObject* go) {
+    // Most calls change nothing (a switched-off object moving between parents, say).
+    if (ShouldBeActive(go) == go->activeInHierarchy_) return;
     ActivationLevel level;
     std::vector<GameObject*>& changed = level.scratch.changed;
     std::vector<Component*>& components = level.scratch.components;
@@ -429,6 +464,7 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
             t->localRotation_ = worldRot;
             t->localScale_ = worldScale;
         }
+        t->Touch();
     }
     if (!go->destroying_) ApplyActivation(go);
 }
@@ -615,6 +651,7 @@ GameObject* World::Clone(const GameObject* source, Transform* parent, bool keepW
         t->localPosition_ = s->transform_->localPosition_;
         t->localRotation_ = s->transform_->localRotation_;
         t->localScale_ = s->transform_->localScale_;
+        t->Touch();
         if (i > 0) {
             Transform* sp = s->transform_->parent_;
             for (size_t k = 0; k < i; ++k)
@@ -669,6 +706,7 @@ GameObject* World::Clone(const GameObject* source, Transform* parent, bool keepW
         if (keepWorld) {
             rt->localPosition_ = source->transform_->position();
             rt->localRotation_ = source->transform_->rotation();
+            rt->Touch();
         }
     }
     if (position) rt->SetPosition(*position);
@@ -733,14 +771,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     }
     State& s = S();
     Routine::Handle h = routine.Release();
-    std::unique_ptr<RoutineTask> task;
-    if (s.spareTasks.empty()) {
-        task = std::make_unique<RoutineTask>();
-    } else {
-        task = std::move(s.spareTasks.back());
-        s.spareTasks.pop_back();
-        *task = RoutineTask();
-    }
+    std::unique_ptr<RoutineTask> task = NewTask(s);
     RoutineTask* t = task.get();
     t->id = s.nextTaskId++;
     t->host = host;
@@ -748,6 +779,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     t->leaf = h;
     t->waitFrame = Time::frameCount();
     h.promise().task = t;
+    t->slot = s.tasks.size();
     s.tasks.push_back(std::move(task));
     host->routines_.push_back(t);
     t->running = true;
@@ -763,6 +795,41 @@ RoutineTask* World::FindTask(uint64_t id) {
     auto it = std::lower_bound(tasks.begin(), tasks.end(), id,
                                [](const std::unique_ptr<RoutineTask>& t, uint64_t v) { return t->id < v; });
     return (it != tasks.end() && (*it)->id == id) ? it->get() : nullptr;
+}
+
+RoutineHandle World::RestartElapsedWait(Component* host, RoutineHandle handle, float seconds) {
+    if (!host || !handle) return {};
+    GameObject* go = host->gameObject_;
+    if (host->destroying_ || host->IsDestroyed() || !go || !go->activeInHierarchy_) return {};
+    // The host lists exactly its unreleased tasks, as for StopRoutine.
+    RoutineTask* t = nullptr;
+    for (RoutineTask* hosted : host->routines_) {
+        if (hosted->id != handle.id) continue;
+        t = hosted;
+        break;
+    }
+    // Only a wait in the body itself: a child's wait would leave the parent's state behind.
+    if (!t || t->wait != WaitKind::Elapsed || t->running || t->stopped || t->done ||
+        t->leaf.address() != t->root.address())
+        return {};
+    State& s = S();
+    std::unique_ptr<RoutineTask>& place = s.tasks[t->slot];
+    // A stopped stand-in keeps the old place and id (a routine awaiting the old handle sees it stopped)
+    // until the next release; the record itself goes last under a new id, as a fresh start would.
+    std::unique_ptr<RoutineTask> standIn = NewTask(s);
+    standIn->id = t->id;
+    standIn->slot = t->slot;
+    standIn->stopped = true;
+    std::unique_ptr<RoutineTask> record = std::exchange(place, std::move(standIn));
+    s.releaseDue = true;
+    t->id = s.nextTaskId++;
+    t->waitFrame = Time::frameCount();
+    t->waitUntil = static_cast<double>(seconds);
+    t->elapsed = 0.0f;
+    t->elapsedLimit = seconds;
+    t->slot = s.tasks.size();
+    s.tasks.push_back(std::move(record));
+    return {t->id};
 }
 
 void World::StopRoutine(Component* host, RoutineHandle handle) {
@@ -796,6 +863,10 @@ void World::Suspend(Routine::Handle h, WaitKind kind, double until, const std::f
     t->predicate = predicate;
     t->invert = invert;
     t->waitRoutine = waitRoutine;
+    if (kind == WaitKind::Elapsed) {
+        t->elapsed = 0.0f;
+        t->elapsedLimit = static_cast<float>(until);
+    }
 }
 
 void World::ResumeRoutines() {
@@ -822,6 +893,13 @@ void World::ResumeRoutines() {
                 break;
             case WaitKind::Until:
                 ready = frame > t->waitFrame && t->predicate && ((*t->predicate)() != t->invert);
+                break;
+            case WaitKind::Elapsed:
+                // The sum the body's own loop would keep, added and tested once a frame.
+                if (frame <= t->waitFrame) break;
+                if (Time::timeScale() > 0.0f) t->elapsed += Time::deltaTime();
+                ready = t->elapsed >= t->elapsedLimit;
+                if (!ready) t->waitFrame = frame;
                 break;
             case WaitKind::Routine: {
                 RoutineTask* other = FindTask(t->waitRoutine);
@@ -860,7 +938,15 @@ void World::ReleaseFinishedRoutines() {
         s.releasing = std::move(finished);
         return;
     }
-    std::erase_if(s.tasks, [](const std::unique_ptr<RoutineTask>& t) { return !t; });
+    // Closing the gaps renumbers the places, in the same order.
+    size_t kept = 0;
+    for (size_t i = 0; i < s.tasks.size(); ++i) {
+        if (!s.tasks[i]) continue;
+        s.tasks[i]->slot = kept;
+        if (i != kept) s.tasks[kept] = std::move(s.tasks[i]);
+        ++kept;
+    }
+    s.tasks.resize(kept);
     for (auto& t : finished) {
         if (t->host) {
             std::vector<RoutineTask*>& hosted = t->host->routines_;
@@ -868,7 +954,8 @@ void World::ReleaseFinishedRoutines() {
             if (it != hosted.end()) hosted.erase(it);
         }
         // Frames go only now, well after the body suspended: a body that stopped its own host is safe.
-        t->root.destroy();
+        // A restart's stand-in has none.
+        if (t->root) t->root.destroy();
     }
     for (auto& t : finished) s.spareTasks.push_back(std::move(t));
     finished.clear();

@@ -85,6 +85,7 @@ class World {
     static void ResumeRoutines();
     static void ReleaseFinishedRoutines();
     static RoutineTask* FindTask(uint64_t id);
+    static RoutineHandle RestartElapsedWait(Component* host, RoutineHandle handle, float seconds);
     static void Suspend(Routine::Handle h, WaitKind kind, double until,
                         const std::function<bool()>* predicate, bool invert, uint64_t waitRoutine);
 
@@ -95,6 +96,8 @@ class World {
     static void MarkUpdating(Component* c, bool on);
     static void QueueStart(Component* c);
     static void Collect(GameObject* go, std::vector<GameObject*>& out);
+    // Whether the object should be active in the hierarchy, by its own switch and its parent's state.
+    static bool ShouldBeActive(const GameObject* go);
     static void RecomputeActive(GameObject* go, std::vector<GameObject*>& changed);
     static std::vector<Component*> Snapshot(GameObject* go);
     static void Link(Transform* t, Transform* parent);

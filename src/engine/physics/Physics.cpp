@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -20,6 +21,13 @@ namespace {
 
 Vec3 ToVec(Vector3 v) {
     return {v.x, v.y, v.z};
+}
+
+// Brings the first two cache lines of an object in (the fields a step reads of an object or its
+// transform lie there).
+void PrefetchObject(const void* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + 64);
 }
 
 }  // namespace
@@ -58,6 +66,7 @@ class PhysicsWorld {
     }
     void Remove(Collider* c) {
         if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) {
+            KeepRank(c->slot_, c->serial_, false);
             colliders_[c->slot_] = nullptr;
             on_[c->slot_] = 0;
             slotSerials_[c->slot_] = 0;
@@ -78,7 +87,18 @@ class PhysicsWorld {
 
     void Step();
     void SwitchOn(const Collider* c, bool on) {
-        if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) on_[c->slot_] = on ? 1 : 0;
+        if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) {
+            on_[c->slot_] = on ? 1 : 0;
+            KeepRank(c->slot_, c->serial_, on);
+        }
+        if (on) ++switchOns_;
+    }
+    // While a crowded step reports, keep_ follows on_ for the colliders it ranked.
+    void KeepRank(uint32_t slot, uint64_t serial, bool on) {
+        if (!reporting_ || !crowded_ || slot >= slotRanks_.size()) return;
+        const uint32_t rank = slotRanks_[slot];
+        if (rank == kNoRank || rankSerials_[rank] != serial) return;
+        keep_[rank] = static_cast<uint8_t>((keep_[rank] & ~kOn) | (on ? kOn : 0));
     }
     void QueueFresh(Collider* c) {
         if (c->freshQueued_) return;
@@ -101,6 +121,18 @@ class PhysicsWorld {
     // Enabled on an active object: between its OnEnable and OnDisable, which the engine runs at each
     // such change, so the object itself need not be read.
     static bool Live(const Collider* c) { return c && c->switchedOn_ && !c->IsDestroyed() && c->enabled(); }
+    // Brings the lines Live reads into the cache.
+    static void Prefetch(const Collider* c) {
+        if (!c) return;
+        __builtin_prefetch(static_cast<const void*>(c));
+        __builtin_prefetch(static_cast<const void*>(&c->switchedOn_));
+    }
+    // And those Listeners reads, once the collider itself is at hand.
+    static void PrefetchListeners(const Collider* c) {
+        if (c->listenerCache_) __builtin_prefetch(static_cast<const void*>(c->listenerCache_.get()));
+        if (const GameObject* go = c->gameObject()) PrefetchObject(go);
+    }
+    static constexpr size_t kAhead = 8;  // entries of order_ fetched ahead
     static Shape ShapeOf(const Collider* c) {
         return c->sphere_ ? static_cast<const SphereCollider*>(c)->WorldShape() : c->WorldShape();
     }
@@ -141,8 +173,11 @@ class PhysicsWorld {
     void PlaceFresh();
     void Integrate();
     void Detect();
+    // What the caller knows of a pair's last step: a pass through the other within this step is a
+    // contact only for a pair that was not already touching.
+    enum class Before : uint8_t { Unknown, Apart, Touching };
     // Whether a pair whose bounds overlap counts as a contact at this step.
-    bool Contact(const Pair& pair) const {
+    bool Contact(const Pair& pair, Before before = Before::Unknown) const {
         const Placed& a = placed_[pair.slotA];
         const Placed& b = placed_[pair.slotB];
         // Two spheres touching where the step ends, the common case, is tested here.
@@ -150,12 +185,15 @@ class PhysicsWorld {
             const Vec3 d = a.centre - b.centre;
             const float r = a.radius + b.radius;
             if (Dot(d, d) <= r * r) return true;
+            // A pair touching at the last step has only come apart: its sweep need not be tested.
+            if (before == Before::Touching) return false;
         }
-        return Meets(pair, a, b, !a.box && !b.box);
+        return Meets(pair, a, b, !a.box && !b.box, before);
     }
     // Contact past the test of two spheres touching (`spheresApart`: both are spheres and that test
     // failed). Kept out of line so the loop over the candidates stays small.
-    [[gnu::noinline]] bool Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const;
+    [[gnu::noinline]] bool Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart,
+                                 Before before) const;
     // The pair of the live colliders of these ranks (earlier < later).
     Pair PairOf(uint32_t earlier, uint32_t later) const {
         const uint32_t i = rankSlots_[earlier], j = rankSlots_[later];
@@ -163,9 +201,11 @@ class PhysicsWorld {
         const Placed& b = placed_[j];
         return Pair{a.serial, b.serial, i, j, a.generation, b.generation};
     }
-    // Puts in partners_ the later colliders whose bounds meet the one of rank `r` this step, by rank;
-    // returns how many.
-    uint32_t FindPartners(uint32_t r);
+    // Puts in partners_ the later colliders whose bounds meet the one of rank `r` this step, by rank,
+    // with their tests in met_; returns how many. With `onlyOn`, leaves out those switched off now and
+    // those that cannot make a new contact, except the later sides of the pairs previous_[a, end).
+    // Adds to `found` how many there are in all.
+    uint32_t FindPartners(uint32_t r, size_t a, size_t end, bool onlyOn, size_t& found);
     void Report();
     void Finish();
     static constexpr size_t kCrowd = 8;  // candidates to a live collider that make a crowd
@@ -178,8 +218,10 @@ class PhysicsWorld {
     // Reports the pair to both sides while both stay armed; false when a side was not (or stopped
     // being) live.
     bool DeliverPair(const Pair& p, bool enter);
-    // A contact of live colliders of these ranks that the last step did not carry over.
-    void Enter(uint32_t earlier, uint32_t later);
+    // A contact of live colliders of these ranks that the last step did not carry over (none of the
+    // last step's pairs has both their serials and their generations).
+    // `met`: the batch's answer for two spheres, kUntested for another pair.
+    void Enter(uint32_t earlier, uint32_t later, uint8_t met = kUntested);
     bool WasTouching(const Pair& p) const {
         auto it = std::lower_bound(previous_.begin(), previous_.end(), p,
                                    [](const Pair& l, const Pair& r) { return l.Before(r); });
@@ -219,6 +261,33 @@ class PhysicsWorld {
     std::vector<uint8_t> packedFlags_;
     std::vector<uint64_t> rankSerials_;
     std::vector<uint32_t> slotRanks_;  // by slot: the rank, or kNoRank
+    // The placements of the live spheres by rank, for the tests of one collider against its partners
+    // four at a time (a box's entry is never read).
+    struct Spheres {
+        // One rank's placement in two lanes of four: centre and radius, then motion.
+        struct Row {
+            float centre[3], radius;
+            float motion[3], unused;
+        };
+        std::vector<Row> rows;
+        std::vector<uint8_t> box;
+        void Resize(size_t n) {
+            rows.resize(n);
+            box.resize(n);
+        }
+        void Set(uint32_t rank, const Placed& p) {
+            rows[rank] =
+                Row{{p.centre.x, p.centre.y, p.centre.z}, p.radius, {p.motion.x, p.motion.y, p.motion.z}, 0};
+            box[rank] = p.box ? 1 : 0;
+        }
+    };
+    Spheres spheres_;
+    static constexpr uint8_t kUntested = 2;
+    // Writes to met_[x] for each rank x of partners[0, n) whether the sphere of rank r and that of x
+    // count as a new contact (as Contact with Before::Apart would say), or kUntested when either is a
+    // box.
+    void MeetPartners(uint32_t r, const uint32_t* partners, size_t n);
+    std::vector<uint8_t> met_;  // by rank, for the partners of one collider
     // Those with a listener and those without, apart: one without has partners only among the first.
     struct Group {
         std::vector<Aabb> bounds;
@@ -259,6 +328,11 @@ class PhysicsWorld {
     std::vector<uint8_t> previousArmed_;
     std::vector<uint32_t> partners_;     // of one collider, by rank
     std::vector<uint64_t> partnerBits_;  // by rank, clear between lookups
+    // By rank: kOn while switched on; kCarried marks, during a lookup, the later sides of the last
+    // step's pairs.
+    static constexpr uint8_t kOn = 1, kCarried = 2;
+    std::vector<uint8_t> keep_;
+    uint64_t switchOns_ = 0;  // colliders switched on since start-up
 };
 
 void PhysicsWorld::Step() {
@@ -294,6 +368,11 @@ void PhysicsWorld::Integrate() {
     const float dt = Time::fixedDeltaTime();
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Bodies and their objects lie far apart: fetched a few ahead.
+        if (i + kAhead < count && bodies_[i + kAhead])
+            __builtin_prefetch(static_cast<const void*>(bodies_[i + kAhead]));
+        if (i + kAhead / 2 < count && bodies_[i + kAhead / 2])
+            if (const GameObject* go = bodies_[i + kAhead / 2]->gameObject()) PrefetchObject(go);
         Rigidbody* b = bodies_[i];
         if (!b || b->IsDestroyed() || b->isKinematic || b->sleeping_) continue;
         // As for colliders: a destroyed object is inactive.
@@ -310,6 +389,7 @@ void PhysicsWorld::Detect() {
     rankSlots_.resize(n);
     packedFlags_.resize(n);
     rankSerials_.resize(n);
+    if (crowded_) spheres_.Resize(n);
     for (Group* g : {&heard_, &unheard_}) {
         g->bounds.clear();
         g->ranks.clear();
@@ -319,6 +399,19 @@ void PhysicsWorld::Detect() {
     uint32_t count = 0;
     size_t kept = 0;
     for (size_t e = 0; e < n; ++e) {
+        // The objects a live collider's placement reads lie far apart: fetched a few entries ahead (the
+        // entries not yet kept are still in place).
+        if (e + kAhead < n) {
+            const uint32_t ahead = order_[e + kAhead].slot;
+            if (on_[ahead]) {
+                Prefetch(colliders_[ahead]);
+                if (transforms_[ahead]) PrefetchObject(transforms_[ahead]);
+            }
+        }
+        if (e + kAhead / 2 < n) {
+            const uint32_t ahead = order_[e + kAhead / 2].slot;
+            if (on_[ahead] && colliders_[ahead]) PrefetchListeners(colliders_[ahead]);
+        }
         const Entry entry = order_[e];
         const uint32_t i = entry.slot;
         if (slotSerials_[i] != entry.serial) continue;
@@ -361,6 +454,7 @@ void PhysicsWorld::Detect() {
         if (crowded_) {
             slotRanks_[i] = count;
             (p.listens ? heard_ : unheard_).Add(bounds, count, flags);
+            spheres_.Set(count, p);
         }
         ++count;
     }
@@ -375,7 +469,9 @@ void PhysicsWorld::Detect() {
             g->broad.Update(g->bounds.data(), g->ranks.data(), g->flags.data(), g->ranks.size(),
                             kTrigger | kHeard, true);
         partners_.resize(count);
+        met_.resize(count);
         partnerBits_.assign(count / 64 + 1, 0);
+        keep_.assign(count, kOn);
         return;
     }
     if (ranks_.size() < count) {
@@ -453,28 +549,58 @@ void PhysicsWorld::ReportAll() {
         if (!dropped_[i]) next_.push_back(current_[i]);
 }
 
-bool PhysicsWorld::Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart) const {
+bool PhysicsWorld::Meets(const Pair& pair, const Placed& a, const Placed& b, bool spheresApart,
+                         Before before) const {
     const uint32_t i = pair.slotA, j = pair.slotB;
     if (!spheresApart && physics::Touching(ShapeOf(i), ShapeOf(j))) return true;
     // Apart where the step ends: a pass through the other within the step is a new contact (it
     // leaves at the next step); a pair that was touching has simply come apart.
+    if (before == Before::Touching) return false;
     const bool moved = Dot(a.motion, a.motion) > 0 || Dot(b.motion, b.motion) > 0;
     if (!moved) return false;
     // A bullet's sweep spans many enemies' bounds: two spheres are tested as placed, without shapes.
     const bool met = spheresApart
                          ? physics::SpheresMeet(a.centre, a.radius, a.motion, b.centre, b.radius, b.motion)
                          : physics::SweptOverlap(ShapeOf(i), a.motion, ShapeOf(j), b.motion);
-    return met && !WasTouching(pair);
+    return met && (before == Before::Apart || !WasTouching(pair));
 }
 
-uint32_t PhysicsWorld::FindPartners(uint32_t r) {
+uint32_t PhysicsWorld::FindPartners(uint32_t r, size_t a, size_t end, bool onlyOn, size_t& found) {
     const uint8_t own = packedFlags_[r];
     uint32_t* out = partners_.data();
     // Ranks go in increasing order into each group: one whose last is not later than r has none.
+    const bool heard = heard_.Later(r), unheard = (own & kHeard) && unheard_.Later(r);
     size_t n = 0;
-    if (heard_.Later(r)) n = heard_.broad.CollectTouching(packedBounds_[r], r, own, out);
-    if ((own & kHeard) && unheard_.Later(r))
-        n += unheard_.broad.CollectTouching(packedBounds_[r], r, own, out + n);
+    if (onlyOn) {
+        // A partner switched off (most often a bullet spent on an earlier contact) could only enter,
+        // which it cannot while off; a pair of the last step is merged whatever its sides' state.
+        for (size_t k = a; k < end; ++k) {
+            const uint32_t later = slotRanks_[previous_[k].slotB];
+            if (later != kNoRank && rankSerials_[later] == previous_[k].serialB) keep_[later] |= kCarried;
+        }
+        size_t kept = 0;
+        if (heard) found += heard_.broad.CollectTouching(packedBounds_[r], r, own, keep_.data(), out, kept);
+        if (unheard)
+            found += unheard_.broad.CollectTouching(packedBounds_[r], r, own, keep_.data(), out + kept, kept);
+        // Nor can one that does not touch (the test reads only this step's placements).
+        MeetPartners(r, out, kept);
+        for (size_t k = 0; k < kept; ++k) {
+            const uint32_t x = out[k];
+            out[n] = x;
+            n += (met_[x] != 0) | (keep_[x] >> 1);
+        }
+        for (size_t k = a; k < end; ++k) {
+            const uint32_t later = slotRanks_[previous_[k].slotB];
+            if (later != kNoRank) keep_[later] &= kOn;
+        }
+        // Those left are about to be delivered to, which reads them.
+        for (size_t k = 0; k < n; ++k) Prefetch(colliders_[rankSlots_[out[k]]]);
+    } else {
+        if (heard) n = heard_.broad.CollectTouching(packedBounds_[r], r, own, out);
+        if (unheard) n += unheard_.broad.CollectTouching(packedBounds_[r], r, own, out + n);
+        found += n;
+        MeetPartners(r, out, n);
+    }
     // Put in rank order through a bit per rank: all are later than r.
     for (size_t k = 0; k < n; ++k) partnerBits_[out[k] >> 6] |= uint64_t{1} << (out[k] & 63);
     uint32_t m = 0;
@@ -484,6 +610,81 @@ uint32_t PhysicsWorld::FindPartners(uint32_t r) {
         partnerBits_[word] = 0;
     }
     return m;
+}
+
+namespace {
+
+// Four lanes of floats and of 32-bit integers; comparisons give -1 (true) or 0 per lane.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+F4 Splat(float x) {
+    return F4{x, x, x, x};
+}
+
+// Four rows of four floats into four lanes of four: out[i] holds field i of each row.
+void Transpose(const float* r0, const float* r1, const float* r2, const float* r3, F4* out) {
+    F4 a, b, c, d;
+    std::memcpy(&a, r0, sizeof a);
+    std::memcpy(&b, r1, sizeof b);
+    std::memcpy(&c, r2, sizeof c);
+    std::memcpy(&d, r3, sizeof d);
+    const F4 ab01 = __builtin_shuffle(a, b, I4{0, 4, 1, 5}), cd01 = __builtin_shuffle(c, d, I4{0, 4, 1, 5});
+    const F4 ab23 = __builtin_shuffle(a, b, I4{2, 6, 3, 7}), cd23 = __builtin_shuffle(c, d, I4{2, 6, 3, 7});
+    out[0] = __builtin_shuffle(ab01, cd01, I4{0, 1, 4, 5});
+    out[1] = __builtin_shuffle(ab01, cd01, I4{2, 3, 6, 7});
+    out[2] = __builtin_shuffle(ab23, cd23, I4{0, 1, 4, 5});
+    out[3] = __builtin_shuffle(ab23, cd23, I4{2, 3, 6, 7});
+}
+
+}  // namespace
+
+void PhysicsWorld::MeetPartners(uint32_t r, const uint32_t* partners, size_t n) {
+    // Contact's test of two spheres, lane by lane with the same operations in the same order, so each
+    // answer is the one it would give.
+    const Spheres& s = spheres_;
+    uint8_t* out = met_.data();
+    if (s.box[r]) {
+        for (size_t k = 0; k < n; ++k) out[partners[k]] = kUntested;
+        return;
+    }
+    const Spheres::Row& own = s.rows[r];
+    const F4 ca[3] = {Splat(own.centre[0]), Splat(own.centre[1]), Splat(own.centre[2])};
+    const F4 ma[3] = {Splat(own.motion[0]), Splat(own.motion[1]), Splat(own.motion[2])};
+    const F4 ra = Splat(own.radius);
+    const F4 zero = Splat(0.0f), one = Splat(1.0f);
+    const I4 movedA = Splat(ma[0][0] * ma[0][0] + ma[1][0] * ma[1][0] + ma[2][0] * ma[2][0]) > zero;
+    for (size_t k = 0; k < n; k += 4) {
+        uint32_t q[4];
+        for (int l = 0; l < 4; ++l) q[l] = k + l < n ? partners[k + l] : r;
+        // The four rows, turned into lanes by field.
+        F4 lanes[8];
+        Transpose(&s.rows[q[0]].centre[0], &s.rows[q[1]].centre[0], &s.rows[q[2]].centre[0],
+                  &s.rows[q[3]].centre[0], lanes);
+        Transpose(&s.rows[q[0]].motion[0], &s.rows[q[1]].motion[0], &s.rows[q[2]].motion[0],
+                  &s.rows[q[3]].motion[0], lanes + 4);
+        const F4 cb[3] = {lanes[0], lanes[1], lanes[2]};
+        const F4 mb[3] = {lanes[4], lanes[5], lanes[6]};
+        const F4 rs = ra + lanes[3];
+        // Touching where the step ends.
+        const F4 d[3] = {ca[0] - cb[0], ca[1] - cb[1], ca[2] - cb[2]};
+        const I4 touching = d[0] * d[0] + d[1] * d[1] + d[2] * d[2] <= rs * rs;
+        // Or passed through within the step: B held at its pose, A moving by the relative motion.
+        const I4 moved = movedA | (mb[0] * mb[0] + mb[1] * mb[1] + mb[2] * mb[2] > zero);
+        const F4 rel[3] = {ma[0] - mb[0], ma[1] - mb[1], ma[2] - mb[2]};
+        const F4 p0[3] = {ca[0] - rel[0], ca[1] - rel[1], ca[2] - rel[2]};
+        const F4 dd = rel[0] * rel[0] + rel[1] * rel[1] + rel[2] * rel[2];
+        const F4 w[3] = {cb[0] - p0[0], cb[1] - p0[1], cb[2] - p0[2]};
+        const I4 along = dd > zero;
+        const F4 quotient = (w[0] * rel[0] + w[1] * rel[1] + w[2] * rel[2]) / (along ? dd : one);
+        const F4 clamped = quotient < zero ? zero : (quotient > one ? one : quotient);
+        const F4 t = along ? clamped : zero;
+        const F4 e[3] = {p0[0] + rel[0] * t - cb[0], p0[1] + rel[1] * t - cb[1], p0[2] + rel[2] * t - cb[2]};
+        const I4 met = e[0] * e[0] + e[1] * e[1] + e[2] * e[2] <= rs * rs;
+        const I4 contact = touching | (moved & met);
+        for (int l = 0; l < 4 && k + l < n; ++l)
+            out[q[l]] = static_cast<uint8_t>(s.box[q[l]] ? kUntested : (contact[l] & 1));
+    }
 }
 
 void PhysicsWorld::Report() {
@@ -497,14 +698,20 @@ void PhysicsWorld::Report() {
         return;
     }
     previousArmed_.resize(previous_.size());
-    for (size_t a = 0; a < previous_.size(); ++a) previousArmed_[a] = StillArmed(previous_[a]) ? 1 : 0;
+    for (size_t a = 0; a < previous_.size(); ++a) {
+        if (a + kAhead < previous_.size()) {
+            Prefetch(colliders_[previous_[a + kAhead].slotA]);
+            Prefetch(colliders_[previous_[a + kAhead].slotB]);
+        }
+        previousArmed_[a] = StillArmed(previous_[a]) ? 1 : 0;
+    }
     next_.clear();
     const size_t pn = previous_.size();
     const uint32_t ranks = static_cast<uint32_t>(rankSlots_.size());
     size_t a = 0;
     for (uint32_t r = 0; r <= ranks; ++r) {
         // The pairs of earlier sides that are not live now, then those of rank r.
-        const uint64_t serial = r < ranks ? placed_[rankSlots_[r]].serial : UINT64_MAX;
+        const uint64_t serial = r < ranks ? rankSerials_[r] : UINT64_MAX;
         size_t end = a;
         while (end < pn && previous_[end].serialA < serial) ++end;
         if (end > a) ReportGroup(a, end, ranks);
@@ -527,10 +734,16 @@ void PhysicsWorld::Finish() {
 
 void PhysicsWorld::ReportGroup(size_t a, size_t end, uint32_t r) {
     size_t cn = 0;
+    bool filtered = false;  // partners_ leaves out those that were off
+    bool tested = false;    // met_ holds the tests of the partners
     if (r < rankSlots_.size()) {
-        if (Live(colliders_[rankSlots_[r]])) {
-            cn = FindPartners(r);
-            candidates_ += cn;
+        // The next group's collider is read at its start: fetched now, while this group runs.
+        if (r + 1 < rankSlots_.size()) Prefetch(colliders_[rankSlots_[r + 1]]);
+        const uint32_t slot = rankSlots_[r];
+        if (on_[slot] && Live(colliders_[slot])) {
+            cn = FindPartners(r, a, end, true, candidates_);
+            filtered = true;
+            tested = true;
         } else {
             // Switched off by an earlier handler: none of its new contacts can be reported, so only
             // those carried over from the last step are looked for.
@@ -548,41 +761,67 @@ void PhysicsWorld::ReportGroup(size_t a, size_t end, uint32_t r) {
     // same armed colliders, and a pair re-armed in between counts as new. A new contact is tested
     // only when it could still be reported: one whose side a handler has switched off is dropped,
     // touching or not.
-    for (size_t b = 0; b < cn; ++b) {
-        const uint32_t later = partners_[b];
-        const uint64_t serial = rankSerials_[later];
-        for (; a < end && previous_[a].serialB < serial; ++a)
-            if (previousArmed_[a]) DeliverPair(previous_[a], false);
+    const uint32_t own = r < rankSlots_.size() ? rankSlots_[r] : 0;
+    // A handler may switch on a partner left out for being off: the merge then goes on with all the
+    // partners past the last later side it has merged or let go.
+    const uint64_t switchOns = switchOns_;
+    uint64_t done = 0;
+    auto switchedOn = [&] { return filtered && switchOns_ != switchOns; };
+    for (size_t b = 0;; ++b) {
+        if (switchedOn()) {
+            filtered = false;
+            size_t again = 0;
+            cn = FindPartners(r, a, end, false, again);
+            b = 0;
+            while (b < cn && rankSerials_[partners_[b]] <= done) ++b;
+        }
+        // With no pair of the last step left, the rest could only enter; none can once this side is
+        // off, and then no handler runs that could switch it on again.
+        if (a == end && (b == cn || !on_[own])) break;
+        const uint32_t later = b < cn ? partners_[b] : 0;
+        const uint64_t serial = b < cn ? rankSerials_[later] : UINT64_MAX;
+        bool resume = false;
+        for (; a < end && previous_[a].serialB < serial; ++a) {
+            if (!previousArmed_[a]) continue;
+            DeliverPair(previous_[a], false);
+            if (switchedOn()) {
+                done = previous_[a++].serialB;
+                resume = true;
+                break;
+            }
+        }
+        if (resume) continue;
+        if (b == cn) break;
+        done = serial;
         if (a == end || previous_[a].serialB != serial) {
             // Most are bullets already spent on an earlier contact: turned away before the call.
-            if (on_[rankSlots_[later]]) Enter(r, later);
+            if (on_[rankSlots_[later]]) Enter(r, later, tested ? met_[later] : kUntested);
             continue;
         }
         const Pair& was = previous_[a];
         const Pair now = PairOf(r, later);
         if (was.genA == now.genA && was.genB == now.genB) {
-            if (Contact(now))
+            if (Contact(now, Before::Touching))
                 next_.push_back(now);  // still touching: nothing to report
             else if (previousArmed_[a])
                 DeliverPair(was, false);
-        } else if (previousArmed_[a] && !Contact(now)) {
+        } else if (previousArmed_[a] && !Contact(now, Before::Apart)) {
             DeliverPair(was, false);
         } else {
-            Enter(r, later);
+            Enter(r, later, tested ? met_[later] : kUntested);
         }
         ++a;
     }
-    for (; a < end; ++a)
-        if (previousArmed_[a]) DeliverPair(previous_[a], false);
 }
 
-void PhysicsWorld::Enter(uint32_t earlier, uint32_t later) {
+void PhysicsWorld::Enter(uint32_t earlier, uint32_t later, uint8_t met) {
     // An earlier handler of this step may have switched either side off (or destroyed it): the pair is
-    // forgotten, and its test spared.
+    // forgotten, and its test spared. The test reads only this step's placements, so it comes before
+    // the colliders are read: most candidates do not touch. DeliverPair checks that both are live.
     const uint32_t i = rankSlots_[earlier], j = rankSlots_[later];
-    if (!(on_[i] & on_[j]) || !Live(colliders_[i]) || !Live(colliders_[j])) return;
+    if (!(on_[i] & on_[j])) return;
     const Pair p = PairOf(earlier, later);
-    if (!Contact(p)) return;
+    if (met == kUntested ? !Contact(p, Before::Apart) : !met) return;
     if (DeliverPair(p, true)) next_.push_back(p);
 }
 

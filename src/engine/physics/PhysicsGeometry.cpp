@@ -223,6 +223,20 @@ void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
 }
 
 size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const {
+    size_t kept = 0;
+    return Collect(
+        box, after, own, [](uint32_t) { return size_t{1}; }, out, kept);
+}
+
+size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own, const uint8_t* keep,
+                                   uint32_t* out, size_t& kept) const {
+    return Collect(
+        box, after, own, [keep](uint32_t slot) { return static_cast<size_t>(keep[slot] != 0); }, out, kept);
+}
+
+template <typename Keep>
+size_t BroadPhase::Collect(const Aabb& box, uint32_t after, uint8_t own, Keep keepOf, uint32_t* out,
+                           size_t& kept) const {
     if (!Ordered(box)) return 0;
     // As a wide shape looks up the grid: shapes sit in the cell of their lower corner and reach at
     // most one cell further. Every shape tested is written and kept only if it qualifies, as the
@@ -243,7 +257,7 @@ size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own,
     const F4 qHigh[3] = {Splat(box.max.x), Splat(box.max.y), Splat(box.max.z)};
     const I4 slotMask = SplatI(static_cast<int32_t>(kSlotMask)), afterV = SplatI(static_cast<int32_t>(after));
     const I4 mineV = SplatI(static_cast<int32_t>(mine)), requiredV = SplatI(static_cast<int32_t>(required));
-    size_t n = 0;
+    size_t n = 0, written = 0;
     for (int32_t v = v0; v <= v1; ++v) {
         const uint32_t first = start[v * w + u0], last = start[v * w + u1 + 1];
         uint32_t k = first;
@@ -255,20 +269,30 @@ size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own,
             const I4 slot = tag & slotMask;
             hit &= (slot > afterV) & (((tag | mineV) & requiredV) == requiredV);
             for (int l = 0; l < 4; ++l) {
-                out[n] = static_cast<uint32_t>(slot[l]);
-                n += static_cast<size_t>(hit[l] & 1);
+                const uint32_t s = static_cast<uint32_t>(slot[l]);
+                const size_t found = static_cast<size_t>(hit[l] & 1);
+                out[written] = s;
+                written += found & keepOf(s);
+                n += found;
             }
         }
         // The rest one at a time (sparse scenes have few shapes to a cell).
         for (; k < last; ++k) {
-            out[n] = items_[k].tag & kSlotMask;
-            n += keeps(items_[k]) ? 1 : 0;
+            const uint32_t s = items_[k].tag & kSlotMask;
+            const size_t found = keeps(items_[k]) ? 1 : 0;
+            out[written] = s;
+            written += found & keepOf(s);
+            n += found;
         }
     }
     for (const Wide& b : wide_) {
-        out[n] = b.item.tag & kSlotMask;
-        n += keeps(b.item) ? 1 : 0;
+        const uint32_t s = b.item.tag & kSlotMask;
+        const size_t found = keeps(b.item) ? 1 : 0;
+        out[written] = s;
+        written += found & keepOf(s);
+        n += found;
     }
+    kept += written;
     return n;
 }
 

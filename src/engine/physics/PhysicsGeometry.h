@@ -150,6 +150,10 @@ class BroadPhase {
     // with `own` hold every bit of the update's `required`; returns how many, in no given order. `out`
     // must have room for Size() slots. Faster after an update made for lookups.
     size_t CollectTouching(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const;
+    // The same, writing only the slots s with keep[s] non-zero (`keep` has an entry for every slot of
+    // the update) and adding how many to `kept`; still returns how many it found in all.
+    size_t CollectTouching(const Aabb& box, uint32_t after, uint8_t own, const uint8_t* keep, uint32_t* out,
+                           size_t& kept) const;
     // Shapes of the last update (those placed at non-numbers included).
     size_t Size() const { return itemCount_ + wide_.size() + unplaced_; }
     // Whether the last update would pair shapes with these bounds (flags aside).
@@ -178,6 +182,10 @@ class BroadPhase {
                 fn(a.tag & kSlotMask, b.tag & kSlotMask);
         }
     }
+    // CollectTouching, with keepOf(slot) 1 for each slot written (0 to leave it out).
+    template <typename Keep>
+    size_t Collect(const Aabb& box, uint32_t after, uint8_t own, Keep keepOf, uint32_t* out,
+                   size_t& kept) const;
     void ChooseGrid(const Aabb* bounds, size_t count);
     int32_t Cell(float coordinate, float origin, float limit, int32_t count) const;
     // Bounds placed at non-numbers meet nothing.

@@ -108,13 +108,35 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Transform* t = transform();
+namespace {
+
+// The tangent of half the field of view: the HUD projects hundreds of points a frame through one camera.
+float HalfFovTan(float fieldOfView) {
+    thread_local float lastFov = 0.0f;
+    thread_local float lastTan = 0.0f;
+    thread_local bool known = false;
+    // Compared by bits: NaN and signed zeros keep their own results.
+    if (!known || !SameBits(fieldOfView, lastFov)) {
+        lastTan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        lastFov = fieldOfView;
+        known = true;
+    }
+    return lastTan;
+}
+
+Vector3 ToViewport(const Camera& c, Vector3 world, float aspect) {
+    const Transform* t = c.transform();
     Vector3 p = t ? Quaternion::Inverse(t->rotation()) * (world - t->position()) : world;
-    float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfH = c.orthographic ? c.orthographicSize : p.z * HalfFovTan(c.fieldOfView);
     if (halfH == 0.0f) return {0.5f, 0.5f, p.z};
-    float halfW = halfH * aspect();
+    float halfW = halfH * aspect;
     return {p.x / (2.0f * halfW) + 0.5f, p.y / (2.0f * halfH) + 0.5f, p.z};
+}
+
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return ToViewport(*this, world, aspect());
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -140,7 +162,14 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    // ViewportToScreenPoint(WorldToViewportPoint(world)), the pixel sizes worked out once.
+    const int pw = pixelWidth();
+    const int ph = pixelHeight();
+    const float aspectRatio = ph > 0 ? static_cast<float>(pw) / static_cast<float>(ph) : 1.0f;
+    const Vector3 v = ToViewport(*this, world, aspectRatio);
+    float x0 = rect.x * static_cast<float>(Device::ScreenWidth());
+    float y0 = rect.y * static_cast<float>(Device::ScreenHeight());
+    return {x0 + v.x * static_cast<float>(pw), y0 + v.y * static_cast<float>(ph), v.z};
 }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));

@@ -16,4 +16,15 @@ bool Material::HasProperty(std::string_view property) const {
     return floats_.find(property) != floats_.end() || colors_.find(property) != colors_.end();
 }
 
+bool Material::SetColorIfPresent(std::string_view property, Color value) {
+    if (auto it = colors_.find(property); it != colors_.end()) {
+        it->second = value;
+        return true;
+    }
+    // A float of that name counts as the property too: the colour is added beside it.
+    if (floats_.find(property) == floats_.end()) return false;
+    colors_.emplace(std::string(property), value);
+    return true;
+}
+
 }  // namespace engine

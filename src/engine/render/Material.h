@@ -27,6 +27,8 @@ class Material {
     // White for a missing property.
     Color GetColor(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
+    // SetColor when HasProperty holds, with one lookup on the usual path; whether it did.
+    bool SetColorIfPresent(std::string_view property, Color value);
 
     // The main colour, "_Color".
     Color color() const { return GetColor("_Color"); }

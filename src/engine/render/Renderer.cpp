@@ -2,11 +2,9 @@
 
 namespace engine {
 
-Material* Renderer::material() {
-    if (!ownMaterial_) {
-        sharedMaterial = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material());
-        ownMaterial_ = true;
-    }
+Material* Renderer::MakeOwnMaterial() {
+    sharedMaterial = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material());
+    ownMaterial_ = true;
     return sharedMaterial.get();
 }
 

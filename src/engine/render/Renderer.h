@@ -31,7 +31,7 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 
     // This renderer's own copy of the shared material, made on first use.
-    Material* material();
+    Material* material() { return ownMaterial_ ? sharedMaterial.get() : MakeOwnMaterial(); }
     bool HasOwnMaterial() const { return ownMaterial_; }
     void SetMaterial(std::shared_ptr<Material> m) {
         sharedMaterial = std::move(m);
@@ -51,6 +51,7 @@ class Renderer : public Component {
           sharedMaterials(other.sharedMaterials) {}
 
   private:
+    Material* MakeOwnMaterial();
     bool ownMaterial_ = false;
 };
 

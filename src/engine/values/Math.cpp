@@ -1,7 +1,9 @@
 #include "engine/values/Math.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -88,10 +90,27 @@ Quaternion TurnAbout(float deg, Vector3 unitAxis) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // The last few angle sets and their rotations: pooled objects are turned back to the angles they
+    // recorded at every make and return. Keyed on the bits, so a signed zero or a NaN is never taken
+    // for another value.
+    struct Remembered {
+        std::array<uint32_t, 3> in{};
+        Quaternion out;
+        bool held = false;
+    };
+    thread_local std::array<Remembered, 4> remembered;
+    thread_local size_t next = 0;
+    const std::array<uint32_t, 3> in{std::bit_cast<uint32_t>(xDeg), std::bit_cast<uint32_t>(yDeg),
+                                     std::bit_cast<uint32_t>(zDeg)};
+    for (const Remembered& r : remembered)
+        if (r.held && r.in == in) return r.out;
     Quaternion qx = TurnAbout(xDeg, Vector3::right());
     Quaternion qy = TurnAbout(yDeg, Vector3::up());
     Quaternion qz = TurnAbout(zDeg, Vector3::forward());
-    return qy * qx * qz;
+    Remembered& r = remembered[next];
+    next = (next + 1) % remembered.size();
+    r = {in, qy * qx * qz, true};
+    return r.out;
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -121,16 +140,6 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(ex * kDeg), Wrap360(ey * kDeg), Wrap360(ez * kDeg)};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    float x2 = x * 2.0f, y2 = y * 2.0f, z2 = z * 2.0f;
-    float xx = x * x2, yy = y * y2, zz = z * z2;
-    float xy = x * y2, xz = x * z2, yz = y * z2;
-    float wx = w * x2, wy = w * y2, wz = w * z2;
-    return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
-}
-
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 z = forward.normalized();
     if (z.sqrMagnitude() == 0.0f) return identity();
@@ -157,18 +166,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     }
     Vector3 c = Vector3::Cross(a, b);
     return Normalize({c.x, c.y, c.z, 1.0f + d});
-}
-
-Quaternion Quaternion::Inverse(Quaternion q) {
-    float n = Dot(q, q);
-    if (n == 0.0f) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Quaternion Quaternion::Normalize(Quaternion q) {
-    float m = std::sqrt(Dot(q, q));
-    if (m < 1e-12f) return identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {

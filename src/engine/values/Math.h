@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -240,6 +241,44 @@ struct Quaternion {
     bool operator!=(Quaternion o) const { return !(*this == o); }
 };
 
+// The matrix a rotation applies to a vector, its entries rounded as Quaternion * Vector3 rounds them:
+// built once, it turns many vectors to the same bits as that product does.
+struct RotationMatrix {
+    float m00 = 1.0f, m01 = 0.0f, m02 = 0.0f;
+    float m10 = 0.0f, m11 = 1.0f, m12 = 0.0f;
+    float m20 = 0.0f, m21 = 0.0f, m22 = 1.0f;
+
+    static RotationMatrix Of(Quaternion q) {
+        const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+        const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+        const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+        const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+        return {1.0f - (yy + zz), xy - wz, xz + wy, xy + wz,         1.0f - (xx + zz),
+                yz - wx,          xz - wy, yz + wx, 1.0f - (xx + yy)};
+    }
+    Vector3 operator*(Vector3 v) const {
+        return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
+                m20 * v.x + m21 * v.y + m22 * v.z};
+    }
+};
+
+// Defined here so that the transform walks, which call them at every level, inline them.
+inline Vector3 Quaternion::operator*(Vector3 v) const {
+    return RotationMatrix::Of(*this) * v;
+}
+
+inline Quaternion Quaternion::Inverse(Quaternion q) {
+    float n = Dot(q, q);
+    if (n == 0.0f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::Normalize(Quaternion q) {
+    float m = std::sqrt(Dot(q, q));
+    if (m < 1e-12f) return identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
@@ -308,5 +347,12 @@ struct Rect {
         return x == o.x && y == o.y && width == o.width && height == o.height;
     }
 };
+
+// Whether two values of plain float fields hold the same bits (-0 and 0 differ, a NaN equals only its
+// own bits): what a kept result must match to stand in for one worked out afresh.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace engine

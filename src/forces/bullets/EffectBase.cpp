@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameTimeWait.h"
+#include "framework/pooling/ObjectPool.h"
+#include "framework/pooling/ObjectPoolManager.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 
 using DLL_Datatables::eDungeonGroupType;
@@ -77,7 +79,10 @@ void EffectBase::ResetBody(bool dynamic) {
 }
 
 bool EffectBase::IsTargetTag(const engine::Collider* other) const {
-    return other && other->CompareTag(IngameData::GetTargetTag(dmgPack.owner));
+    // Asked on every contact: the two tags are made once.
+    static const std::string enemyTarget = IngameData::GetTargetTag(DamagePack::Owner::Enemy);
+    static const std::string playerTarget = IngameData::GetTargetTag(DamagePack::Owner::Player);
+    return other && other->CompareTag(dmgPack.owner == DamagePack::Owner::Enemy ? enemyTarget : playerTarget);
 }
 
 ObjectPoolReturn* EffectBase::MakeHitEffect(engine::Vector3 at, float life) {
@@ -90,8 +95,19 @@ ObjectPoolReturn* EffectBase::MakeHitEffect(engine::Vector3 at, float life) {
 }
 
 bool EffectBase::HasIdleHitEffect() const {
-    GameManager* gm = GameManager::Existing();
-    return !explosionName.empty() && gm && gm->GetObjectCount(explosionName) > 0;
+    if (explosionName.empty() || !GameManager::Existing()) return false;
+    ObjectPoolManager* pools = ObjectPoolManager::Existing();
+    if (!pools) return false;
+    // Asked on every hit: the pool found is kept while it lives, under the same manager and name (a
+    // manager never replaces a living pool of a name).
+    ObjectPool* pool = hitPool_.Get();
+    if (!pool || hitPoolManager_.Get() != pools || hitPoolName_ != explosionName) {
+        pool = pools->FindPool(explosionName);
+        hitPool_ = engine::Ref<ObjectPool>(pool);
+        hitPoolManager_ = engine::Ref<ObjectPoolManager>(pools);
+        hitPoolName_ = explosionName;
+    }
+    return pool && pool->IdleCount() > 0;
 }
 
 void EffectBase::ReturnToPool() {

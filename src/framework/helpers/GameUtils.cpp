@@ -1,6 +1,8 @@
 #include "framework/helpers/GameUtils.h"
 #include "data/tables/queries/WeightedPick.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -100,11 +102,23 @@ float GameUtils::Multiply(float oriValue, float multiplyValue) {
 }
 
 int64_t GameUtils::Multiply(int64_t val1, float val2, int32_t powVal) {
-    int64_t d = 1;
-    for (int32_t i = 0; i < powVal && d <= std::numeric_limits<int64_t>::max() / 10; ++i) d *= 10;
+    // 10^powVal, stopping at the largest power of ten an int64 holds.
+    static constexpr auto kPowers = [] {
+        std::array<int64_t, 19> p{};
+        int64_t v = 1;
+        for (auto& e : p) {
+            e = v;
+            if (v <= std::numeric_limits<int64_t>::max() / 10) v *= 10;
+        }
+        return p;
+    }();
+    const int64_t d = kPowers[static_cast<size_t>(
+        std::clamp<int32_t>(powVal, 0, static_cast<int32_t>(kPowers.size()) - 1))];
     if (val2 == 0.0f) return 0;
     const int64_t k = TruncToInt64(FloorAfterDecimal(static_cast<double>(val2), d) * static_cast<double>(d));
-    // Wide enough that a large amount times a large factor cannot wrap.
+    // The usual product fits 64 bits; the wide one only keeps a large amount times a large factor
+    // from wrapping. Both cut toward zero.
+    if (int64_t p; !__builtin_mul_overflow(val1, k, &p)) return p / d;
     return SaturateToInt64(static_cast<__int128>(val1) * k / d);
 }
 

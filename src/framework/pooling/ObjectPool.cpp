@@ -1,7 +1,9 @@
 #include "framework/pooling/ObjectPool.h"
 
 #include <algorithm>
+#include <cstddef>
 
+#include "engine/values/Math.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 #include "framework/sound/SoundPlayer.h"
@@ -17,13 +19,24 @@ bool Reads(const engine::Ref<engine::GameObject>& r, const engine::Ref<engine::G
 
 // Each list holds an object at most once (GetObject and AttachObject keep it so), so the search stops at
 // the first match: objects mostly come back in the order they went out, near the front of the list.
-void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
+// With `hint`, the place where the last erase found its object is tried first and then set: objects
+// going back in the order they went out each leave from where the one before them left. Whether the
+// object was listed.
+bool EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj,
+              size_t* hint = nullptr) {
     const engine::Ref<engine::GameObject> target(const_cast<engine::GameObject*>(obj));
     const bool live = obj && target.Get() == obj;
+    if (hint && live && *hint < list.size() && list[*hint] == target) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*hint));
+        return true;
+    }
     const auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<engine::GameObject>& r) {
         return Reads(r, target, obj, live);
     });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return false;
+    if (hint) *hint = static_cast<size_t>(it - list.begin());
+    list.erase(it);
+    return true;
 }
 
 }  // namespace
@@ -59,11 +72,13 @@ engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPa
     if (loadType != LoadType::List) found->SetActive(true);
     // Waking the object may have run code that changed the lists: only then is it searched for.
     listedAt = listedAt && foundAt < PoolList.size() && PoolList[foundAt].Get() == found;
-    if (listedAt)
+    // Still idle where it was found, it is not out as well (no object is on both lists).
+    if (listedAt) {
         PoolList.erase(PoolList.begin() + static_cast<std::ptrdiff_t>(foundAt));
-    else
+    } else {
         EraseRef(PoolList, found);
-    EraseRef(OutList, found);
+        EraseRef(OutList, found);
+    }
     OutList.emplace_back(found);
     return found;
 }
@@ -112,16 +127,41 @@ void ObjectPool::AttachObject(engine::GameObject* obj) {
     if (!obj) return;
     obj->SetActive(false);
     engine::Transform* t = obj->transform();
-    t->SetParent(transform(), true);
+    engine::Transform* root = transform();
+    if (t->parent() != root && !obj->activeSelf()) {
+        // Of the world placement a move keeps, only the rotation outlasts this call (position and
+        // scale are set just below), so only it is carried over. The object stays switched off, so
+        // nothing runs between the move and the turn that could see the difference.
+        const engine::Quaternion worldRot = t->rotation();
+        t->SetParent(root, false);
+        if (t->parent() == root) t->SetLocalRotation(TurnUnderRoot(worldRot));
+    } else {
+        t->SetParent(root, true);
+    }
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalScale(engine::Vector3::one());
-    // An object returned twice is listed once: it keeps its place among the idle.
+    // An object returned twice is listed once: it keeps its place among the idle. One that was out
+    // is not idle as well (no object is on both lists), which spares searching the idle ones.
+    if (EraseRef(OutList, obj, &lastOutLeft_)) {
+        PoolList.emplace_back(obj);
+        return;
+    }
     const engine::Ref<engine::GameObject> target(obj);
     const bool live = target.Get() == obj;
     if (std::none_of(PoolList.begin(), PoolList.end(),
                      [&](const engine::Ref<engine::GameObject>& r) { return Reads(r, target, obj, live); }))
         PoolList.emplace_back(obj);
-    EraseRef(OutList, obj);
+}
+
+engine::Quaternion ObjectPool::TurnUnderRoot(engine::Quaternion world) {
+    const engine::Quaternion root = transform()->rotation();
+    if (!turnKnown_ || !engine::SameBits(root, turnRoot_) || !engine::SameBits(world, turnWorld_)) {
+        turnRoot_ = root;
+        turnWorld_ = world;
+        turn_ = engine::Quaternion::Inverse(root) * world;
+        turnKnown_ = true;
+    }
+    return turn_;
 }
 
 int ObjectPool::IdleCount() const {

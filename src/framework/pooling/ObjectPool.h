@@ -2,6 +2,7 @@
 // One pool per object name, on the pool's root object: idle objects in the order they became idle
 // (the oldest is handed out first) and handed-out objects in the order they went out. Every object of
 // a pool is named exactly as the pool's object, which is how a returning object finds its pool.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,4 +29,16 @@ class ObjectPool : public engine::Component {
 
     int IdleCount() const;
     int OutCount() const;
+
+  private:
+    // Quaternion::Inverse(root turn) * world turn for an object coming back, remembered for the last
+    // pair of turns (told apart by their bits): the objects of a pool come back at the same turn.
+    engine::Quaternion TurnUnderRoot(engine::Quaternion world);
+
+    // Where the last object to come back was on OutList (see AttachObject).
+    size_t lastOutLeft_ = 0;
+    engine::Quaternion turnRoot_;
+    engine::Quaternion turnWorld_;
+    engine::Quaternion turn_;
+    bool turnKnown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "framework/pooling/ObjectPoolManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/values/Format.h"
 #include "framework/gamemanager/GameManager.h"
@@ -28,6 +29,7 @@ void ObjectPoolManager::InitManager() {
     GameManager::Instance()->ClearGlobalEffectResource();
     transform()->SetPosition(engine::Vector3(-10000.0f, 0.0f, 0.0f));
     DicObjecPool.clear();
+    knownPools_ = {};
     engine::GameObject* panelObj = engine::GameObject::Create("Panel", transform());
     panelObj->layer = engine::LayerMask::UI;
     panelObj->transform()->SetLocalPosition(engine::Vector3(10000.0f, 0.0f, 0.0f));
@@ -36,14 +38,42 @@ void ObjectPoolManager::InitManager() {
     Panel = engine::Ref<engine::ui::Panel>(panel);
 }
 
+namespace {
+
+// Up to the last 8 bytes of a name, with its length: pool names share long prefixes ("Normal_Bullet_").
+uint64_t TailOf(const std::string& name) {
+    uint64_t tail = 0;
+    const size_t n = std::min<size_t>(name.size(), sizeof(tail));
+    std::memcpy(&tail, name.data() + name.size() - n, n);
+    return tail ^ static_cast<uint64_t>(name.size());
+}
+
+}  // namespace
+
 ObjectPool* ObjectPoolManager::FindPool(const std::string& objName) const {
-    // Asked several times for every shot and hit: the key is built in a kept buffer, without a
-    // fresh string each time.
+    const uint64_t tail = TailOf(objName);
+    KnownPool* known = nullptr;
+    for (KnownPool& k : knownPools_) {
+        if (k.tail != tail || k.name != objName) continue;
+        if (ObjectPool* pool = k.pool.Get()) return pool;
+        known = &k;
+        break;
+    }
+    // The key is built in a kept buffer, without a fresh string each time.
     static std::string key;
     key.assign(objName);
     key.append(kPoolKeySuffix);
     auto it = DicObjecPool.find(key);
-    return it == DicObjecPool.end() ? nullptr : it->second.Get();
+    ObjectPool* pool = it == DicObjecPool.end() ? nullptr : it->second.Get();
+    if (!pool) return nullptr;
+    if (!known) {
+        known = &knownPools_[nextKnownPool_];
+        nextKnownPool_ = (nextKnownPool_ + 1) % knownPools_.size();
+        known->name = objName;
+        known->tail = tail;
+    }
+    known->pool = it->second;
+    return pool;
 }
 
 ObjectPool* ObjectPoolManager::AddObjectPool(const std::string& objName, bool isNeedPanal,

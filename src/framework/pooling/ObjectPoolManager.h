@@ -1,6 +1,9 @@
 #pragma once
 // The scene's pools, made on the first pool request of a scene and destroyed with it. UI pools sit
 // under a panel at the world origin; the manager itself is parked far from the play area.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +17,8 @@
 class ObjectPoolManager : public engine::Component {
   public:
     // By key (PoolKey), hashed: asked several times for every shot and hit. Its walk order is
-    // unspecified, so nothing may depend on it.
+    // unspecified, so nothing may depend on it. A pool is entered once and its entry is only replaced
+    // after the pool is gone (FindPool's recent names rely on that).
     std::unordered_map<std::string, engine::Ref<ObjectPool>> DicObjecPool;
     std::vector<engine::Ref<ObjectPoolReturn>> endForcedReturnList;
     engine::Ref<engine::ui::Panel> Panel;
@@ -63,6 +67,17 @@ class ObjectPoolManager : public engine::Component {
 
   private:
     ObjectPool* AddObjectPool(const std::string& objName, bool isNeedPanal, LoadType loadType);
+
+    // The names FindPool found lately, each with its pool: a few names (the shot, its hit effect, the
+    // HUD's numbers) are asked for at every shot and hit, and comparing a name is cheaper than building
+    // the key and hashing it. An entry whose pool is gone is looked up again.
+    struct KnownPool {
+        std::string name;
+        uint64_t tail = 0;  // the name's last bytes (TailOf), told apart before the whole name
+        engine::Ref<ObjectPool> pool;
+    };
+    mutable std::array<KnownPool, 8> knownPools_;
+    mutable size_t nextKnownPool_ = 0;
 
     static inline engine::Ref<ObjectPoolManager> s_Instance;
     static inline bool IsInit = false;

@@ -38,17 +38,21 @@ void ObjectPoolReturn::ClearCallbacks() {
 }
 
 void ObjectPoolReturn::StartEndTimer(float time) {
+    const bool timed = time > 0.0f && gameObject()->ActiveInHierarchy();
+    // A countdown still running is restarted in place (a pooled object handed out again mid-trip).
+    if (timed && CoEndTimer) {
+        if (engine::RoutineHandle again = engine::RestartElapsedWait(this, CoEndTimer, time)) {
+            CoEndTimer = again;
+            return;
+        }
+    }
     ResetCo();
-    if (time > 0.0f && gameObject()->ActiveInHierarchy()) CoEndTimer = StartCoroutine(EndTimer(time));
+    if (timed) CoEndTimer = StartCoroutine(EndTimer(time));
 }
 
 engine::Routine ObjectPoolReturn::EndTimer(float time) {
-    float elapsed = 0.0f;
-    while (true) {
-        co_await engine::NextFrame();
-        if (engine::Time::timeScale() > 0.0f) elapsed += engine::Time::deltaTime();
-        if (elapsed >= time) break;
-    }
+    // Nothing may come before the wait: a restart leaves the body there.
+    co_await engine::WaitForElapsed(time);
     // The routine is ending by itself; the return must not stop it a second time.
     CoEndTimer = engine::RoutineHandle();
     if (gameObject()->ActiveInHierarchy()) ForcedReturnPool();

@@ -110,6 +110,41 @@ TEST_F(EnemyBaseTest, DamageTakenKeepsTwoDecimalsOfTheReductionAndIsAtLeastOne) 
     }
 }
 
+// The share of damage taken is worked out from the stat block Init copies in: a pooled enemy armed again
+// with another block takes hits by the new one.
+TEST_F(EnemyBaseTest, DamageTakenFollowsTheStatBlockOfEachInit) {
+    struct Block {
+        float reduce;
+        float def;
+        int64_t taken;
+    };
+    const Block blocks[] = {{0.25f, 0.25f, 50}, {0.1f, 0.2f, 69}, {0.0f, 0.0f, 100}, {0.0f, 0.9f, 10}};
+    Enemy en = Make(Row(eMonsterType::MT_Normal));
+    for (const Block& b : blocks) {
+        cMonster row = Row(eMonsterType::MT_Normal);
+        row.AT_DMGReduceRate = b.reduce;
+        row.AT_DEF = b.def;
+        *en.row = row;
+        en.e->Init(nullptr, {0.0f, 0.0f, 10.0f}, StatusBase(row, nullptr), *en.row, eMonsterType::MT_None);
+        EXPECT_EQ(en.e->GetStatus().GetValue(eAbilityType::AT_DEF), b.def);
+        en.e->SetHit(Hit(100));
+        EXPECT_EQ(en.e->curHP, 1000 - b.taken) << b.reduce << " + " << b.def;
+    }
+}
+
+// The boss kinds are exactly those named "MT_Boss...", and a value outside the list is none.
+TEST_F(EnemyBaseTest, BossKindsAreTheKindsNamedBoss) {
+    Enemy en = Make(Row(eMonsterType::MT_Normal));
+    for (const auto& k : engine::EnumEntries<eMonsterType>()) {
+        const bool named = k.name.find("MT_Boss") != std::string_view::npos;
+        EXPECT_EQ(EnemyBase::IsBossKind(k.value), named) << k.name;
+        en.e->monsterType = k.value;
+        EXPECT_EQ(en.e->IsIgnoreBulletPassive(), named || k.value == eMonsterType::MT_Special2) << k.name;
+    }
+    for (int32_t v : {-1, 16, 63, 64, 1000})
+        EXPECT_FALSE(EnemyBase::IsBossKind(static_cast<eMonsterType>(v))) << v;
+}
+
 TEST_F(EnemyBaseTest, ForcedPushLastsValueTimesSevenHundredthsAndHalfOnABoss) {
     struct Case {
         eMonsterType kind;

@@ -283,6 +283,35 @@ TEST_F(CoreTransformTest, MaterialsAndRenderersAreIndependentCopies) {
     EXPECT_EQ(shared->GetFloat("_Missing"), 0.0f);
 }
 
+// The one-lookup colour set does what HasProperty followed by SetColor does, for each way a material
+// may hold the name.
+TEST_F(CoreTransformTest, SettingAColourOnlyWhereThePropertyExistsMatchesAskingFirst) {
+    struct Case {
+        const char* name;
+        bool asColor;
+        bool asFloat;
+    };
+    const Case cases[] = {{"a colour", true, false},
+                          {"a float only", false, true},
+                          {"both", true, true},
+                          {"neither", false, false}};
+    const Color tint = Color::FromBytes(180, 0, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Material fast("Toon/Outline");
+        if (c.asColor) fast.SetColor("_ColorDim", Color::green());
+        if (c.asFloat) fast.SetFloat("_ColorDim", 0.25f);
+        fast.SetColor("_Other", Color::blue());
+        Material asked = fast;
+        if (asked.HasProperty("_ColorDim")) asked.SetColor("_ColorDim", tint);
+
+        EXPECT_EQ(fast.SetColorIfPresent("_ColorDim", tint), c.asColor || c.asFloat);
+        EXPECT_EQ(fast.Colors(), asked.Colors());
+        EXPECT_EQ(fast.Floats(), asked.Floats());
+        EXPECT_EQ(fast.HasProperty("_ColorDim"), c.asColor || c.asFloat);
+    }
+}
+
 TEST_F(CoreTransformTest, ParticleSystemSimulatesForward) {
     auto* ps = GameObject::Create("P")->AddComponent<ParticleSystem>();
     EXPECT_TRUE(ps->isPlaying()) << "plays on awake";

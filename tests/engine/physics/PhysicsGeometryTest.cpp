@@ -214,6 +214,9 @@ TEST_P(BroadPhaseScenes, PairsByFlagsAndLooksUpBoxes) {
     probes.push_back(Aabb{{-1e9f, -1e9f, -1e9f}, {1e9f, 1e9f, 1e9f}});  // over all
     probes.push_back(Aabb{{NAN, 0, 0}, {1, 1, 1}});                     // not a number
     std::vector<uint32_t> out(grid.Size());
+    std::vector<uint8_t> keep;  // by slot: 0 leaves it out, any other value keeps it
+    for (uint32_t i = 0; i < bounds.size(); ++i)
+        keep.push_back(static_cast<uint8_t>(i % 5 == 1 ? 0 : 1 + i % 3));
     for (size_t p = 0; p < probes.size(); ++p)
         for (const uint32_t after : {0u, static_cast<uint32_t>(bounds.size() / 2)})
             for (const uint8_t own : {0, 1, 2}) {
@@ -230,6 +233,20 @@ TEST_P(BroadPhaseScenes, PairsByFlagsAndLooksUpBoxes) {
                 for (uint32_t j = after + 1; j < bounds.size(); ++j)
                     if ((own | flags[j]) == 3 && BroadPhase::Pairs(probes[p], bounds[j])) want.push_back(j);
                 EXPECT_EQ(seen, want) << "probe " << p << " after " << after << " own " << int{own};
+                // Leaving some slots out writes only the others, and still counts all found.
+                for (const auto* g : {&grid, &plain}) {
+                    size_t kept = 1;  // added to
+                    EXPECT_EQ(g->CollectTouching(probes[p], after, own, keep.data(), out.data(), kept),
+                              want.size());
+                    std::vector<uint32_t> keptSeen(out.begin(),
+                                                   out.begin() + static_cast<std::ptrdiff_t>(kept - 1));
+                    std::sort(keptSeen.begin(), keptSeen.end());
+                    std::vector<uint32_t> keptWant;
+                    for (const uint32_t j : want)
+                        if (keep[j]) keptWant.push_back(j);
+                    EXPECT_EQ(keptSeen, keptWant)
+                        << "probe " << p << " after " << after << " own " << int{own};
+                }
             }
 }
 

@@ -299,6 +299,82 @@ TEST_F(PhysicsTriggers, CrowdedAndSparseStepsReportAlike) {
     EXPECT_EQ(crowded.second, sparse.second);
 }
 
+// Logs as TriggerRecorder does; the first time it enters (or, with `onExit`, leaves) the collider
+// named `cue`, switches `victim` on or off.
+class SwitchOnCue : public Component, public ITriggerListener {
+  public:
+    void OnTriggerEnter(Collider* other) override { Heard(other, "+", false); }
+    void OnTriggerExit(Collider* other) override { Heard(other, "-", true); }
+    std::string cue;
+    bool onExit = false;
+    bool state = false;
+    GameObject* victim = nullptr;
+
+  private:
+    void Heard(Collider* other, const char* sign, bool exit) {
+        g_log.push_back(name() + sign + other->name());
+        if (fired_ || exit != onExit || other->name() != cue) return;
+        fired_ = true;
+        victim->SetActive(state);
+    }
+    bool fired_ = false;
+};
+
+// Made in the order Z, A, B, X, C. Z's handler switches C off before A's pairs come up; a handler of
+// A's (entering B, or leaving X) switches it on again before A's pair with C comes up, so that pair
+// still enters in this step, crowded or not.
+TEST_F(PhysicsTriggers, ColliderSwitchedOnAgainByAnEarlierPairsHandlerStillEnters) {
+    for (const bool onExit : {false, true}) {
+        auto run = [onExit](bool crowd) {
+            Engine::Reset();
+            g_log.clear();
+            auto cueBall = [](const char* name, Vector3 at) {
+                GameObject* go = GameObject::Create(name);
+                go->transform()->SetPosition(at);
+                auto* c = go->AddComponent<SphereCollider>();
+                c->isTrigger = true;
+                return go->AddComponent<SwitchOnCue>();
+            };
+            SwitchOnCue* z = cueBall("Z", {-50, 0, 0});
+            SwitchOnCue* a = cueBall("A", {0.8f, 0, 0});
+            SphereCollider* b = Ball("B", {50, 0, 0}, 0.5f);
+            SphereCollider* x = Ball("X", {0.8f, 0.9f, 0}, 0.5f);
+            SphereCollider* c = Ball("C", {-50, 20, 0}, 0.5f);
+            z->cue = "C";
+            z->victim = c->gameObject();
+            a->cue = onExit ? "X" : "B";
+            a->onExit = onExit;
+            a->state = true;
+            a->victim = c->gameObject();
+            if (crowd)
+                for (int i = 0; i < 40; ++i) Ball("Crowd", {100, 0, 0.01f * static_cast<float>(i)}, 1);
+            std::vector<Log> steps;
+            std::vector<int> counts;
+            for (int step = 0; step < 3; ++step) {
+                if (step == 1) {
+                    z->transform()->SetPosition({-0.8f, 0, 0});
+                    b->transform()->SetPosition({1.6f, 0, 0});
+                    x->transform()->SetPosition({50, 20, 0});
+                    c->transform()->SetPosition({0, 0, 0});
+                }
+                Physics::Step();
+                Log heard;
+                for (const std::string& line : g_log)
+                    if (line.rfind("Crowd", 0) != 0) heard.push_back(line);
+                g_log.clear();
+                steps.push_back(heard);
+                counts.push_back(Physics::TouchingPairCount() - (crowd ? 40 * 39 / 2 : 0));
+            }
+            return std::make_pair(steps, counts);
+        };
+        const auto sparse = run(false);
+        const auto crowded = run(true);
+        EXPECT_EQ(sparse.first[1], (Log{"Z+C", "A+B", "B+A", "A-X", "X-A", "A+C", "C+A"})) << onExit;
+        EXPECT_EQ(crowded.first, sparse.first) << onExit;
+        EXPECT_EQ(crowded.second, sparse.second) << onExit;
+    }
+}
+
 // On its first contact, destroys `victim` at once and makes a new listening collider far away.
 class ReplaceOnHit : public Component, public ITriggerListener {
   public:

@@ -115,6 +115,48 @@ TEST_F(NormalBulletTest, TheHitEffectComesOnlyFromAnIdlePooledCopyScaledByEnemyA
     EXPECT_LT(fx[0]->transform()->forward().z, -0.99f) << "facing back along the shot";
 }
 
+// A bullet keeps the hit effect's pool it found: it must still see a pool that replaced it under the same
+// name, and ask the right pool once its effect name changes.
+TEST_F(NormalBulletTest, TheHitEffectFollowsAReplacedPoolAndANewEffectName) {
+    constexpr const char* kOther = "GoldDungeon_Hit";
+    // One hit on a fresh enemy; the bullet goes back at its hit, so the pool hands the same one out.
+    NormalBullet* b = nullptr;
+    auto hitOnce = [&] {
+        EnemyBase* e = Enemy({0.0f, 0.0f, 3.0f});
+        NormalBullet* fired = Fire<NormalBullet>(kBullet, {}, {0.0f, 0.0f, 20.0f});
+        if (b) {
+            EXPECT_EQ(fired, b) << "the same bullet";
+        }
+        b = fired;
+        Seconds(0.3);
+        EXPECT_LT(e->curHP, e->maxHP);
+        e->gameObject()->SetActive(false);
+    };
+    Preload(kHit, 1);
+    hitOnce();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Idle(kHit), 0) << "the idle copy went out";
+    Seconds(1.0);
+    ASSERT_EQ(Idle(kHit), 1) << "and came back";
+
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    engine::DestroyImmediate(pools->FindPool(kHit)->gameObject());
+    pools->DicObjecPool.erase(ObjectPoolManager::PoolKey(kHit));
+    Preload(kHit, 2);
+    hitOnce();
+    EXPECT_EQ(Idle(kHit), 1) << "shown from the new pool";
+    Seconds(1.0);
+
+    // The old name's pool has nothing idle, the new name's has one.
+    for (int i = 0; i < 4 && Idle(kHit) > 0; ++i) GameManager::Instance()->MakeObject(kHit, {}, 100.0f);
+    ASSERT_EQ(Idle(kHit), 0);
+    Preload(kOther, 1);
+    b->explosionName = kOther;
+    hitOnce();
+    EXPECT_EQ(Idle(kOther), 0);
+    EXPECT_EQ(Out(kOther).size(), 1u);
+}
+
 TEST_F(NormalBulletTest, InTheGoldDungeonTheHitIsTheDungeonsOwnEffectUnscaled) {
     Battle().ingameMode = DLL_Datatables::eDungeonGroupType::DGT_Gold;
     Preload("GoldDungeon_Hit", 1);

@@ -101,6 +101,16 @@ TEST(GameUtils, FixedPointMultiply) {
         {123456789, 2.5f, 3, 308641972},
         // a product past 64 bits saturates instead of wrapping
         {4'000'000'000'000'000'000, 3.0f, 2, std::numeric_limits<int64_t>::max()},
+        // either side of a product that fills 64 bits: the result is the exact quotient both ways
+        {92'233'720'368'547'758, 1.0f, 2, 92'233'720'368'547'758},
+        {92'233'720'368'547'759, 1.0f, 2, 92'233'720'368'547'759},
+        {std::numeric_limits<int64_t>::max(), 1.0f, 2, std::numeric_limits<int64_t>::max()},
+        {std::numeric_limits<int64_t>::min(), 1.0f, 2, std::numeric_limits<int64_t>::min()},
+        {std::numeric_limits<int64_t>::min(), -1.0f, 2, std::numeric_limits<int64_t>::max()},
+        // d stops at 10^18, the largest power of ten an int64 holds
+        {6, 1.5f, 25, 9},
+        {7, 1.5f, 25, 10},
+        {-7, 1.5f, 18, -10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameUtils::Multiply(c.val1, c.val2, c.powVal), c.want) << c.val1 << " x " << c.val2;

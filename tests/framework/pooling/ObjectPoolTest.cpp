@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/values/Math.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/pooling/ObjectPool.h"
 #include "framework/pooling/ObjectPoolManager.h"
@@ -203,6 +206,38 @@ TEST_F(ObjectPoolTest, TimedReturnWaitsWhilePausedAndZeroMeansNever) {
     EXPECT_FALSE(forever->IsReturn);
 }
 
+// Re-arming an object while it is out restarts its count, and objects due in the same frame come back
+// in the order they were last armed, as a fresh start of each countdown would order them.
+TEST_F(ObjectPoolTest, RearmedTimedReturnCountsAfreshAndQueuesBehindEarlierArmings) {
+    for (const bool rearmFirst : {true, false}) {
+        ObjectPoolReturn* rearmed = Make(0.5f);
+        ASSERT_NE(rearmed, nullptr);
+        Frames(10);
+        ObjectPoolReturn* other = nullptr;
+        if (!rearmFirst) other = Make(1.0f);
+        rearmed->StartEndTimer(1.0f);
+        if (rearmFirst) other = Make(1.0f);
+        ASSERT_NE(other, nullptr);
+        ObjectPool* pool = Pools().FindPool("Spark");
+        ASSERT_NE(pool, nullptr);
+        const size_t idleBefore = pool->PoolList.size();
+        // Past the first arming's 0.5 s: the restart dropped it.
+        Frames(40);
+        EXPECT_TRUE(rearmed->gameObject()->activeSelf()) << "rearm first " << rearmFirst;
+        const int frames = FramesUntilIdle(rearmed->gameObject(), 100);
+        EXPECT_GE(frames, 20);
+        EXPECT_LE(frames, 21);
+        ASSERT_EQ(pool->PoolList.size(), idleBefore + 2) << "both due in the same frame";
+        engine::GameObject* first = rearmFirst ? rearmed->gameObject() : other->gameObject();
+        engine::GameObject* second = rearmFirst ? other->gameObject() : rearmed->gameObject();
+        EXPECT_EQ(pool->PoolList[idleBefore].Get(), first) << "rearm first " << rearmFirst;
+        EXPECT_EQ(pool->PoolList[idleBefore + 1].Get(), second) << "rearm first " << rearmFirst;
+        // Each returned exactly once.
+        Frames(80);
+        EXPECT_EQ(pool->PoolList.size(), idleBefore + 2);
+    }
+}
+
 TEST_F(ObjectPoolTest, ForcedReturnRestoresPlacementAndCallsBothCallbacksOnce) {
     int makerCalls = 0;
     int ownerCalls = 0;
@@ -399,6 +434,142 @@ TEST_F(ObjectPoolTest, SceneChangeMakesANewManagerAndReloadsEffects) {
     EXPECT_TRUE(ObjectPoolManager::IsInitialize());
     EXPECT_EQ(GM().GlobalEffectResource.count("Spark"), 1u) << "loaded again for the new scene";
     engine::SceneManager::UnregisterScene("PoolTestScene");
+}
+
+TEST_F(ObjectPoolTest, FindPoolFollowsThePoolsOfEachName) {
+    // More names than the manager keeps at hand, asked in turns: each finds its own pool every time.
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("Pooled" + std::to_string(i));
+    for (const std::string& n : names) Pools().PreLoad(n, false, 0, LoadType::Effect);
+    const auto registered = [&](const std::string& n) {
+        auto it = Pools().DicObjecPool.find(ObjectPoolManager::PoolKey(n));
+        return it == Pools().DicObjecPool.end() ? nullptr : it->second.Get();
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& n : names) {
+            ObjectPool* pool = Pools().FindPool(n);
+            ASSERT_NE(pool, nullptr) << n;
+            EXPECT_EQ(pool, registered(n)) << n << " round " << round;
+            EXPECT_EQ(pool->objName, n);
+        }
+
+    // One string asked again after its text changed finds the pool of its new text.
+    std::string asked = names[0];
+    EXPECT_EQ(Pools().FindPool(asked), registered(names[0]));
+    asked = names[1];
+    EXPECT_EQ(Pools().FindPool(asked), registered(names[1]));
+    asked = "Pooled";
+    EXPECT_EQ(Pools().FindPool(asked), nullptr) << "a prefix of a pool's name is not its name";
+
+    // A destroyed pool is not found any more; the one made next under its name is.
+    ObjectPool* old = Pools().FindPool(names[3]);
+    engine::DestroyImmediate(old->gameObject());
+    EXPECT_EQ(Pools().FindPool(names[3]), nullptr);
+    EXPECT_EQ(GM().GetObjectCount(names[3]), 0);
+    Pools().PreLoad(names[3], false, 0, LoadType::Effect);
+    ObjectPool* fresh = Pools().FindPool(names[3]);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh, registered(names[3]));
+    EXPECT_FALSE(fresh->IsDestroyed());
+
+    // A name asked for before its pool exists is found once the pool is made.
+    EXPECT_EQ(Pools().FindPool("Spark"), nullptr);
+    ObjectPoolReturn* spark = Make();
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(Pools().FindPool("Spark"), registered("Spark"));
+    EXPECT_EQ(Pools().GetOutObjectCount("Spark"), 1);
+}
+
+TEST_F(ObjectPoolTest, ReturnKeepsTheWorldTurnAsAMoveKeepingTheWorldPlacement) {
+    // The returning object's local turn under its pool is exactly what a move that keeps the world
+    // placement gives, whatever the manager's turn and the object's (signed zeros included).
+    struct Case {
+        engine::Quaternion manager;
+        engine::Quaternion object;
+    };
+    const engine::Quaternion turned = engine::Quaternion::Euler(10.0f, 20.0f, 30.0f);
+    const Case cases[] = {
+        {engine::Quaternion::identity(), engine::Quaternion::identity()},
+        {engine::Quaternion::identity(), engine::Quaternion(-0.0f, 0.0f, -0.0f, 1.0f)},
+        {engine::Quaternion(0.0f, -0.0f, 0.0f, 1.0f), engine::Quaternion(0.0f, 0.0f, -0.0f, -1.0f)},
+        {turned, engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)},
+        {turned, engine::Quaternion(-0.0f, -0.0f, -0.0f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        Pools().transform()->SetLocalRotation(c.manager);
+        ObjectPoolReturn* opr = Make();
+        ASSERT_NE(opr, nullptr);
+        engine::Transform* pool = Pools().FindPool("Spark")->transform();
+        opr->transform()->SetRotation(c.object);
+        opr->transform()->SetPosition(engine::Vector3(3.0f, -0.0f, 4.0f));
+        opr->transform()->SetLocalScale(engine::Vector3(2.0f, 0.0f, 5.0f));
+        engine::GameObject* twin = engine::GameObject::Create("Twin");
+        twin->SetActive(false);
+        twin->transform()->SetRotation(c.object);
+        twin->transform()->SetPosition(engine::Vector3(3.0f, -0.0f, 4.0f));
+        twin->transform()->SetParent(pool, true);
+
+        Pools().ReturnObject(opr);
+        EXPECT_EQ(opr->transform()->parent(), pool);
+        EXPECT_TRUE(engine::SameBits(opr->transform()->localRotation(), twin->transform()->localRotation()));
+        EXPECT_TRUE(opr->transform()->localPosition() == engine::Vector3::zero());
+        EXPECT_TRUE(opr->transform()->localScale() == engine::Vector3::one());
+
+        // Returned again while idle it is not moved, so its turn stays as it is.
+        const engine::Quaternion idleTurn = opr->transform()->localRotation();
+        Pools().ReturnObject(opr);
+        EXPECT_TRUE(engine::SameBits(opr->transform()->localRotation(), idleTurn));
+        EXPECT_EQ(Pools().FindPool("Spark")->IdleCount(), 1);
+        engine::DestroyImmediate(twin);
+    }
+}
+
+// Objects handed out and sent back in many orders (in the order they went out, the reverse, at
+// random, some twice): both lists keep exactly the order of a plain model of them.
+TEST_F(ObjectPoolTest, ListsFollowAModelThroughEveryOrderOfReturns) {
+    using List = std::vector<engine::GameObject*>;
+    List idle, out;
+    const auto listed = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+        List objects;
+        for (const auto& r : list) objects.push_back(r.Get());
+        return objects;
+    };
+    const auto drop = [](List& list, engine::GameObject* go) {
+        list.erase(std::remove(list.begin(), list.end(), go), list.end());
+    };
+    uint32_t seed = 777;
+    const auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 900; ++step) {
+        const int phase = (step / 150) % 3;  // in order, in reverse, at random
+        if (out.empty() || next(5) < 2) {
+            ObjectPoolReturn* made = Make();
+            ASSERT_NE(made, nullptr);
+            if (!idle.empty()) {
+                EXPECT_EQ(made->gameObject(), idle.front()) << "step " << step;
+                idle.erase(idle.begin());
+            }
+            out.push_back(made->gameObject());
+        } else {
+            const size_t at = phase == 0   ? 0
+                              : phase == 1 ? out.size() - 1
+                                           : next(static_cast<uint32_t>(out.size()));
+            engine::GameObject* go = out[at];
+            Pools().ReturnObject(go->GetComponent<ObjectPoolReturn>());
+            drop(out, go);
+            idle.push_back(go);
+            // Now and then one idle object is sent back again: it keeps its place.
+            if (next(4) == 0)
+                Pools().ReturnObject(
+                    idle[next(static_cast<uint32_t>(idle.size()))]->GetComponent<ObjectPoolReturn>());
+        }
+        ObjectPool* pool = Pools().FindPool("Spark");
+        ASSERT_NE(pool, nullptr);
+        ASSERT_EQ(listed(pool->PoolList), idle) << "step " << step;
+        ASSERT_EQ(listed(pool->OutList), out) << "step " << step;
+    }
 }
 
 }  // namespace
