@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "battle/IngameData.h"
@@ -432,11 +433,32 @@ engine::Transform* EnemySpawnController::GetSpawnTransform(int32_t sIdx) {
 
 // ---- the per-frame step and removal ----
 
+namespace {
+// The copies EnemyUpdate walks, one per nesting level, kept so that a frame's step allocates nothing.
+size_t g_enemyUpdateDepth = 0;
+
+struct EnemyListCopy {
+    std::vector<EnemyRef>& list;
+    explicit EnemyListCopy(const std::vector<EnemyRef>& from) : list(Take()) { list = from; }
+    ~EnemyListCopy() { --g_enemyUpdateDepth; }
+    EnemyListCopy(const EnemyListCopy&) = delete;
+    EnemyListCopy& operator=(const EnemyListCopy&) = delete;
+    static std::vector<EnemyRef>& Take() {
+        // Never freed, so that it outlives every object at exit.
+        static auto* levels = new std::vector<std::unique_ptr<std::vector<EnemyRef>>>();
+        if (levels->size() <= g_enemyUpdateDepth)
+            levels->push_back(std::make_unique<std::vector<EnemyRef>>());
+        return *(*levels)[g_enemyUpdateDepth++];
+    }
+};
+}  // namespace
+
 void EnemySpawnController::EnemyUpdate(float sec) {
     TowerBase* t = tower.Get();
     // Over a copy: an update may spawn (a split) or return enemies; one that left the list during the
     // step must not be put back into the range lists.
-    const std::vector<EnemyRef> list = enemyList;
+    const EnemyListCopy copy(enemyList);
+    const std::vector<EnemyRef>& list = copy.list;
     // While no step changed the list, the copy's entry i is still the list's entry i.
     const auto listed = [this, &list](size_t i) {
         return (i < enemyList.size() && enemyList[i] == list[i]) || Contains(enemyList, list[i]);
@@ -446,9 +468,12 @@ void EnemySpawnController::EnemyUpdate(float sec) {
         const EnemyRef& e = list[i];
         if (!e || !listed(i)) continue;
         e->UpdateTic(sec);
-        if (!e || !t || !listed(i)) continue;
+        if (!t || !listed(i)) continue;
+        // Nothing below can destroy the enemy: it is looked up once.
+        EnemyBase* const enemy = e.Get();
+        if (!enemy) continue;
         engine::Vector3 a = t->transform()->position();
-        engine::Vector3 b = e->transform()->position();
+        engine::Vector3 b = enemy->transform()->position();
         a.y = 0.0f;
         b.y = 0.0f;
         const float d = engine::Vector3::Distance(a, b);
@@ -462,7 +487,7 @@ void EnemySpawnController::EnemyUpdate(float sec) {
         } else {
             Erase(skillMaxRangeInEnemy, e);
         }
-        e->targetDistance = d;
+        enemy->targetDistance = d;
     }
 }
 

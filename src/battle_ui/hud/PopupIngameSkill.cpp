@@ -117,7 +117,7 @@ ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent,
     opr->IsDeathDestroy = false;
     // The pool would also have dropped the destroyed entries it passed on its way to this one.
     std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
-    pool->OutList.erase(pool->OutList.begin());
+    pool->OutList.pop_front();
     pool->OutList.emplace_back(go);
     engine::Transform* t = go->transform();
     if (!parent || parent->GetChild(parent->childCount() - 1) != t) t->SetAsLastSibling();

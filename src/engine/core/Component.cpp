@@ -15,10 +15,6 @@ void Component::LateUpdate() {
     noLateUpdate_ = true;
 }
 
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 const std::string& Component::name() const {
     static const std::string empty;
     return gameObject_ ? gameObject_->name : empty;
@@ -40,10 +36,6 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     detail::World::SetEnabled(this, enabled);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsDestroyed();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -43,7 +43,8 @@ class Component : public Object {
     virtual void RemapRefs(const CloneMap& map) { (void)map; }
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Both inline (defined in GameObject.h): read on every step of nearly every behaviour.
+    inline Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -51,7 +52,7 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     // Disabling stops Update and LateUpdate (and runs OnDisable); routines keep running.
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
 
     template <typename T>
     T* GetComponent() const;

@@ -141,6 +141,14 @@ namespace detail {
 const std::vector<std::unique_ptr<GameObject>>& AllObjects();
 }  // namespace detail
 
+inline Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsDestroyed();
+}
+
 template <typename T>
 requires std::derived_from<T, Component> T* GameObject::AddComponent() {
     return static_cast<T*>(Attach(std::unique_ptr<Component>(new T()), &GameObject::CloneAs<T>));

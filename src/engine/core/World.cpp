@@ -62,7 +62,13 @@ struct State {
     std::vector<Component*> startQueue;
     std::vector<Deferred> deferred;
     GameObject* holder = nullptr;
-    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    // Started routines in the order they run, ids rising. A restart leaves a hole (no record) where it
+    // stood, which FindTask reads as a released routine, until the next release closes it.
+    struct TaskEntry {
+        uint64_t id = 0;
+        std::unique_ptr<RoutineTask> task;
+    };
+    std::vector<TaskEntry> tasks;
     uint64_t nextTaskId = 1;
     // Some task may have stopped or ended since the last release, so the next release walks the list.
     bool releaseDue = false;
@@ -780,7 +786,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     t->waitFrame = Time::frameCount();
     h.promise().task = t;
     t->slot = s.tasks.size();
-    s.tasks.push_back(std::move(task));
+    s.tasks.push_back({t->id, std::move(task)});
     host->routines_.push_back(t);
     t->running = true;
     t->leaf.resume();
@@ -793,8 +799,8 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
 RoutineTask* World::FindTask(uint64_t id) {
     auto& tasks = S().tasks;
     auto it = std::lower_bound(tasks.begin(), tasks.end(), id,
-                               [](const std::unique_ptr<RoutineTask>& t, uint64_t v) { return t->id < v; });
-    return (it != tasks.end() && (*it)->id == id) ? it->get() : nullptr;
+                               [](const State::TaskEntry& e, uint64_t v) { return e.id < v; });
+    return (it != tasks.end() && it->id == id) ? it->task.get() : nullptr;
 }
 
 RoutineHandle World::RestartElapsedWait(Component* host, RoutineHandle handle, float seconds) {
@@ -813,14 +819,10 @@ RoutineHandle World::RestartElapsedWait(Component* host, RoutineHandle handle, f
         t->leaf.address() != t->root.address())
         return {};
     State& s = S();
-    std::unique_ptr<RoutineTask>& place = s.tasks[t->slot];
-    // A stopped stand-in keeps the old place and id (a routine awaiting the old handle sees it stopped)
-    // until the next release; the record itself goes last under a new id, as a fresh start would.
-    std::unique_ptr<RoutineTask> standIn = NewTask(s);
-    standIn->id = t->id;
-    standIn->slot = t->slot;
-    standIn->stopped = true;
-    std::unique_ptr<RoutineTask> record = std::exchange(place, std::move(standIn));
+    // The old place becomes a hole under the old id (a routine awaiting the old handle finds nothing, as
+    // after a stop and release) until the next release; the record goes last under a new id, as a fresh
+    // start would.
+    std::unique_ptr<RoutineTask> record = std::move(s.tasks[t->slot].task);
     s.releaseDue = true;
     t->id = s.nextTaskId++;
     t->waitFrame = Time::frameCount();
@@ -828,7 +830,7 @@ RoutineHandle World::RestartElapsedWait(Component* host, RoutineHandle handle, f
     t->elapsed = 0.0f;
     t->elapsedLimit = seconds;
     t->slot = s.tasks.size();
-    s.tasks.push_back(std::move(record));
+    s.tasks.push_back({t->id, std::move(record)});
     return {t->id};
 }
 
@@ -876,8 +878,8 @@ void World::ResumeRoutines() {
     const double real = FrameRealTime();
     const size_t n = s.tasks.size();
     for (size_t i = 0; i < n; ++i) {
-        RoutineTask* t = s.tasks[i].get();
-        if (t->stopped || t->done || t->running) continue;
+        RoutineTask* t = s.tasks[i].task.get();
+        if (!t || t->stopped || t->done || t->running) continue;
         bool ready = false;
         switch (t->wait) {
             case WaitKind::None:
@@ -927,22 +929,28 @@ void World::ReleaseFinishedRoutines() {
     // The kept list, unless a release inside a frame's destruction below has it.
     std::vector<std::unique_ptr<RoutineTask>> finished = std::move(s.releasing);
     finished.clear();
-    for (auto& t : s.tasks) {
+    bool holes = false;
+    for (auto& e : s.tasks) {
+        RoutineTask* t = e.task.get();
+        if (!t) {
+            holes = true;
+            continue;
+        }
         if (!t->stopped && !t->done) continue;
         if (t->running)
             s.releaseDue = true;  // released once its body has suspended
         else
-            finished.push_back(std::move(t));
+            finished.push_back(std::move(e.task));
     }
-    if (finished.empty()) {
+    if (finished.empty() && !holes) {
         s.releasing = std::move(finished);
         return;
     }
     // Closing the gaps renumbers the places, in the same order.
     size_t kept = 0;
     for (size_t i = 0; i < s.tasks.size(); ++i) {
-        if (!s.tasks[i]) continue;
-        s.tasks[i]->slot = kept;
+        if (!s.tasks[i].task) continue;
+        s.tasks[i].task->slot = kept;
         if (i != kept) s.tasks[kept] = std::move(s.tasks[i]);
         ++kept;
     }
@@ -954,7 +962,6 @@ void World::ReleaseFinishedRoutines() {
             if (it != hosted.end()) hosted.erase(it);
         }
         // Frames go only now, well after the body suspended: a body that stopped its own host is safe.
-        // A restart's stand-in has none.
         if (t->root) t->root.destroy();
     }
     for (auto& t : finished) s.spareTasks.push_back(std::move(t));
@@ -969,8 +976,10 @@ void World::Reset() {
     // A copy: each destroy unlinks its root.
     std::vector<GameObject*> all = roots;
     for (GameObject* go : all) DestroyNow(go);
-    for (auto& t : s.tasks) t->stopped = true;
-    for (auto& t : s.tasks) t->running = false;
+    for (auto& e : s.tasks)
+        if (e.task) e.task->stopped = true;
+    for (auto& e : s.tasks)
+        if (e.task) e.task->running = false;
     s.releaseDue = true;
     ReleaseFinishedRoutines();
     s.updates.Clear();

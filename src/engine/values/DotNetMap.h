@@ -169,8 +169,9 @@ class DotNetMap {
     const_iterator end() const { return const_iterator(this, static_cast<std::size_t>(-1)); }
 
   private:
-    // Keys from 0 below this are also found through dense_, by value.
-    static constexpr long long kDenseLimit = 256;
+    // Keys from 0 below this are also found through dense_, by value. It reaches past the stat
+    // blocks' largest ability type (402), so every read of a stat skips the hash.
+    static constexpr long long kDenseLimit = 512;
 
     // The key's place in dense_, or -1 for a key that only the hash index holds.
     static int DenseKey(const K& key) {

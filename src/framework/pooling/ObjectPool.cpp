@@ -22,8 +22,7 @@ bool Reads(const engine::Ref<engine::GameObject>& r, const engine::Ref<engine::G
 // With `hint`, the place where the last erase found its object is tried first and then set: objects
 // going back in the order they went out each leave from where the one before them left. Whether the
 // object was listed.
-bool EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj,
-              size_t* hint = nullptr) {
+bool EraseRef(ObjectPool::RefList& list, const engine::GameObject* obj, size_t* hint = nullptr) {
     const engine::Ref<engine::GameObject> target(const_cast<engine::GameObject*>(obj));
     const bool live = obj && target.Get() == obj;
     if (hint && live && *hint < list.size() && list[*hint] == target) {

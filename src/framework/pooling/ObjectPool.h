@@ -3,8 +3,8 @@
 // (the oldest is handed out first) and handed-out objects in the order they went out. Every object of
 // a pool is named exactly as the pool's object, which is how a returning object finds its pool.
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "framework/pooling/ObjectPathData.h"
@@ -13,10 +13,14 @@ class ObjectPoolReturn;
 
 class ObjectPool : public engine::Component {
   public:
+    // Queues: objects leave mostly from the front (the oldest idle is handed out, the oldest out comes
+    // back or is handed out again), which a deque does without moving the rest.
+    using RefList = std::deque<engine::Ref<engine::GameObject>>;
+
     std::string objName;
     engine::Ref<engine::GameObject> PoolObject;
-    std::vector<engine::Ref<engine::GameObject>> PoolList;
-    std::vector<engine::Ref<engine::GameObject>> OutList;
+    RefList PoolList;
+    RefList OutList;
 
     // The oldest idle object, or a new one; null when the template cannot be found.
     engine::GameObject* GetObject(const std::string& name, bool isNeedPanal, LoadType loadType,

@@ -212,9 +212,35 @@ TEST_F(CoreElapsedWaitTest, RestartRefusesWhatIsNotAPlainElapsedWaitOfThatHost) 
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(other->log, (Lines{"parent ends"}));
     EXPECT_FALSE(a->timer);
-    // A restart's stand-in still waiting for its release when the world goes down.
+    // A restart's old place still waiting for its release when the world goes down.
     a->timer = a->StartCoroutine(a->Timer(1.0f));
     EXPECT_TRUE(RestartElapsedWait(a, a->timer, 2.0f));
+}
+
+// Restarts empty their old places until the next release: awaiting an old handle then ends at once,
+// while a routine standing behind the emptied places is still found and waited for.
+TEST_F(CoreElapsedWaitTest, AfterRestartsOldHandlesEndAndLaterRoutinesAreStillFound) {
+    Lines log;
+    std::vector<Timed*> timers;
+    for (int k = 0; k < 4; ++k) {
+        timers.push_back(MakeTimed(&log, "t" + std::to_string(k)));
+        timers.back()->timer = timers.back()->StartCoroutine(timers.back()->Timer(1.0f));
+    }
+    Timed* late = MakeTimed(&log, "late");
+    late->timer = late->StartCoroutine(late->Timer(0.2f));
+    Frame();
+    const RoutineHandle old = timers[2]->timer;
+    for (Timed* t : timers) t->Restart(1.0f, true);
+    for (Timed* t : timers) ASSERT_EQ(t->inPlace, 1);
+    Timed* watcher = MakeTimed(&log, "w");
+    watcher->StartCoroutine(watcher->Watch(old, "old"));
+    watcher->StartCoroutine(watcher->Watch(late->timer, "late"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("w saw old end", 0), 0u) << log[0];
+    Seconds(0.3);
+    ASSERT_EQ(log.size(), 3u) << "the restarted timers still run";
+    EXPECT_EQ(log[1].rfind("late ends", 0), 0u) << log[1];
+    EXPECT_EQ(log[2].rfind("w saw late end", 0), 0u) << log[2];
 }
 
 }  // namespace

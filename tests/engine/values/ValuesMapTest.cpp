@@ -184,15 +184,28 @@ void RunAgainstStringKeys(const std::vector<K>& keys, const char* what) {
     EXPECT_EQ(order(*copy, keyName), order(*refCopy, same)) << what;
 }
 
-enum class WideKind : int32_t { Low = -5, Zero = 0, One = 1, Top = 255, Past = 256, Far = 100000 };
+enum class WideKind : int32_t {
+    Low = -5,
+    Zero = 0,
+    One = 1,
+    Top = 255,
+    Past = 256,
+    Stat = 402,
+    Edge = 511,
+    Over = 512,
+    Far = 100000
+};
 
 TEST(DotNetMap, KeysFoundByValueBehaveAsKeysFoundByHash) {
-    RunAgainstStringKeys<int64_t>({-1, 0, 1, 2, 17, 255, 256, 257, 4096, std::numeric_limits<int64_t>::max(),
-                                   std::numeric_limits<int64_t>::min()},
+    RunAgainstStringKeys<int64_t>({-1, 0, 1, 2, 17, 255, 256, 257, 511, 512, 513, 4096,
+                                   std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()},
                                   "int64");
-    RunAgainstStringKeys<uint64_t>({0, 3, 255, 256, std::numeric_limits<uint64_t>::max()}, "uint64");
+    RunAgainstStringKeys<uint64_t>({0, 3, 255, 256, 511, 512, std::numeric_limits<uint64_t>::max()},
+                                   "uint64");
     RunAgainstStringKeys<WideKind>(
-        {WideKind::Low, WideKind::Zero, WideKind::One, WideKind::Top, WideKind::Past, WideKind::Far}, "enum");
+        {WideKind::Low, WideKind::Zero, WideKind::One, WideKind::Top, WideKind::Past, WideKind::Stat,
+         WideKind::Edge, WideKind::Over, WideKind::Far},
+        "enum");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(ObjectPoolTest, ListsKeepTheirOrderAndListEachObjectOnce) {
     ObjectPoolReturn *a = made[0], *b = made[1], *c = made[2], *d = made[3];
     ObjectPool* pool = Pools().FindPool("Spark");
     ASSERT_NE(pool, nullptr);
-    const auto names = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+    const auto names = [](const ObjectPool::RefList& list) {
         std::vector<engine::GameObject*> out;
         for (const auto& r : list) out.push_back(r.Get());
         return out;
@@ -529,7 +529,7 @@ TEST_F(ObjectPoolTest, ReturnKeepsTheWorldTurnAsAMoveKeepingTheWorldPlacement) {
 TEST_F(ObjectPoolTest, ListsFollowAModelThroughEveryOrderOfReturns) {
     using List = std::vector<engine::GameObject*>;
     List idle, out;
-    const auto listed = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+    const auto listed = [](const ObjectPool::RefList& list) {
         List objects;
         for (const auto& r : list) objects.push_back(r.Get());
         return objects;
