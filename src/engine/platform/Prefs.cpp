@@ -307,8 +307,23 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
+    auto cannot = [&](std::string_view what) {
+        return StartupError(
+            fmt::format("Cannot {} the preference store {}: {}", what, path.string(), sqlite3_errmsg(db)));
+    };
+
     // Only reads until the file is known to be ours, so that a foreign file stays as it was.
     CheckIntegrity(db, path);
+    // In WAL mode NORMAL syncs at checkpoints only: a commit is on the file once COMMIT returns, so it
+    // survives the process being killed, and a crash leaves the last commit whole; only a power loss may
+    // take back the latest commits. A commit costs no disk flush then, which the saves after every wave
+    // and every purchase would otherwise wait for. (A setting of the connection, set outside the
+    // transaction below, as SQLite asks.)
+    if (!Exec(db, "PRAGMA synchronous=NORMAL")) throw cannot("open");
+    // Another start on the same folder may be setting the store up at this moment: the layout check and
+    // the table's creation are one write transaction, so the later start waits for the first one's
+    // table (busy timeout) and finds it, rather than failing to create it a second time.
+    if (!Exec(db, "BEGIN IMMEDIATE")) throw cannot("open");
     bool empty = CheckLayout(db, path);
     // A first start killed before its table was committed leaves an SQLite file with nothing in it (or
     // one that SQLite has just rolled back to nothing): that is ours to set up. An empty database that
@@ -316,18 +331,10 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     if (empty && !fresh && MarkedByAnotherProgram(db))
         Refuse(path, "it is not a preference store (it has no table \"prefs\")");
 
-    auto cannot = [&](std::string_view what) {
-        return StartupError(
-            fmt::format("Cannot {} the preference store {}: {}", what, path.string(), sqlite3_errmsg(db)));
-    };
-    // In WAL mode NORMAL syncs at checkpoints only: a commit is on the file once COMMIT returns, so it
-    // survives the process being killed, and a crash leaves the last commit whole; only a power loss may
-    // take back the latest commits. A commit costs no disk flush then, which the saves after every wave
-    // and every purchase would otherwise wait for.
-    if (!Exec(db, "PRAGMA synchronous=NORMAL")) throw cannot("open");
     // The table comes before the switch to WAL, so no crash can leave a store without its table.
     if (empty && !Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
         throw cannot("create");
+    if (!Exec(db, "COMMIT")) throw cannot("create");
     // WAL: readers of the file (the sqlite3 tool) see whole commits, and a kill between writes loses none.
     {
         Statement wal(db, "PRAGMA journal_mode=WAL");

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,41 @@ TEST(PrefsFirstStart, AnEmptyDatabaseAnotherProgramHasClaimedIsRefusedUntouched)
         EXPECT_FALSE(Prefs::IsOpen());
         EXPECT_EQ(ReadBytes(file), before);
     }
+}
+
+// Two starts on one folder at once: while the first is still creating the table, the second waits for
+// it and opens the store it made, instead of failing to create the table again.
+TEST(PrefsFirstStartRaceTest, AStartThatMeetsAnotherSettingUpTheStoreWaitsAndOpensIt) {
+    Prefs::Close();
+    TempFolder dir;
+    const auto file = dir.Path() / Prefs::kFileName;
+    WriteBytes(file, "");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "BEGIN IMMEDIATE; CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(other);
+    std::string error;
+    std::thread second([&] {
+        try {
+            Prefs::Open(dir.Path());
+        } catch (const StartupError& e) {
+            error = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    second.join();
+    sqlite3_close(other);
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(Prefs::IsOpen());
+    Prefs::SetString("player_token", "t");
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetString("player_token"), "t");
+    Prefs::Close();
 }
 
 }  // namespace
