@@ -5,8 +5,6 @@
 #include "engine/core/Time.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameTimeWait.h"
-#include "framework/pooling/ObjectPool.h"
-#include "framework/pooling/ObjectPoolManager.h"
 #include "framework/pooling/ObjectPoolReturn.h"
 
 using DLL_Datatables::eDungeonGroupType;
@@ -95,19 +93,9 @@ ObjectPoolReturn* EffectBase::MakeHitEffect(engine::Vector3 at, float life) {
 }
 
 bool EffectBase::HasIdleHitEffect() const {
-    if (explosionName.empty() || !GameManager::Existing()) return false;
-    ObjectPoolManager* pools = ObjectPoolManager::Existing();
-    if (!pools) return false;
-    // Asked on every hit: the pool found is kept while it lives, under the same manager and name (a
-    // manager never replaces a living pool of a name).
-    ObjectPool* pool = hitPool_.Get();
-    if (!pool || hitPoolManager_.Get() != pools || hitPoolName_ != explosionName) {
-        pool = pools->FindPool(explosionName);
-        hitPool_ = engine::Ref<ObjectPool>(pool);
-        hitPoolManager_ = engine::Ref<ObjectPoolManager>(pools);
-        hitPoolName_ = explosionName;
-    }
-    return pool && pool->IdleCount() > 0;
+    // Asked on every hit; the pool manager keeps the pools it found last, so the lookup by name is cheap.
+    GameManager* gm = GameManager::Existing();
+    return !explosionName.empty() && gm && gm->GetObjectCount(explosionName) > 0;
 }
 
 void EffectBase::ReturnToPool() {

@@ -15,8 +15,6 @@
 #include "forces/bullets/eBulletReturnType.h"
 #include "framework/helpers/voidDelegate.h"
 
-class ObjectPool;
-class ObjectPoolManager;
 class ObjectPoolReturn;
 
 class EffectBase : public engine::Component, public engine::ITriggerListener {
@@ -80,9 +78,4 @@ class EffectBase : public engine::Component, public engine::ITriggerListener {
 
   private:
     engine::Routine WaitAfterCB(float t, voidDelegate del);
-
-    // The hit effect's pool as HasIdleHitEffect last found it, with the manager and name it was found by.
-    mutable engine::Ref<ObjectPool> hitPool_;
-    mutable engine::Ref<ObjectPoolManager> hitPoolManager_;
-    mutable std::string hitPoolName_;
 };
