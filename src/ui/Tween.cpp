@@ -72,6 +72,16 @@ void Tweener::Play(bool forward) {
     if (delayLeft_ <= 0.0f) Sample(factor_, false);
 }
 
+void Tweener::PlayFromStart(bool forward) {
+    direction_ = forward ? 1 : -1;
+    if (!enabled()) SetEnabled(true);
+    if (!started_) {
+        started_ = true;
+        delayLeft_ = delay;
+    }
+    ResetToBeginning();
+}
+
 void Tweener::ResetToBeginning() {
     started_ = false;
     factor_ = direction_ < 0 ? 1.0f : 0.0f;
@@ -170,14 +180,25 @@ TweenScale* TweenScale::Begin(GameObject* go, float duration, Vector3 scale) {
     return tw;
 }
 
+Widget* TweenAlpha::widget() const {
+    const GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (go != widgetFrom_ || go->ComponentEdits() != widgetEdits_) {
+        widget_ = go->GetComponent<Widget>();
+        widgetFrom_ = go;
+        widgetEdits_ = go->ComponentEdits();
+    }
+    return widget_;
+}
+
 float TweenAlpha::value() const {
-    if (Widget* w = GetComponent<Widget>()) return w->alpha();
+    if (Widget* w = widget()) return w->alpha();
     if (Panel* p = GetComponent<Panel>()) return p->alpha;
     return 1.0f;
 }
 
 void TweenAlpha::SetValue(float a) {
-    if (Widget* w = GetComponent<Widget>())
+    if (Widget* w = widget())
         w->SetAlpha(a);
     else if (Panel* p = GetComponent<Panel>())
         p->alpha = a;
@@ -221,21 +242,20 @@ void TweenFieldOfView::SetValue(float v) {
 // ---------------------------------------------------------------- TweenPlayer
 
 bool TweenPlayer::GatheredStill(const GameObject* target) const {
-    const int n = target->ComponentCount();
-    if (target != gatheredFrom_ || n != static_cast<int>(gatheredComponents_.size())) return false;
-    for (int i = 0; i < n; ++i)
-        if (target->ComponentAt(i) != gatheredComponents_[static_cast<size_t>(i)].Get()) return false;
-    return true;
+    return target == gatheredFrom_ && gatheredTarget_.Get() == target &&
+           target->ComponentEdits() == gatheredEdits_;
 }
 
 void TweenPlayer::Gather(GameObject* target) {
     gatheredFrom_ = target;
-    gatheredComponents_.clear();
+    gatheredTarget_ = Ref<GameObject>(target);
+    gatheredEdits_ = target->ComponentEdits();
     gatheredTweens_.clear();
+    gatheredTweenRefs_.clear();
     for (int i = 0; i < target->ComponentCount(); ++i) {
-        Component* c = target->ComponentAt(i);
-        gatheredComponents_.emplace_back(c);
-        gatheredTweens_.push_back(detail::ComponentAs<Tweener>(c));
+        Tweener* t = detail::ComponentAs<Tweener>(target->ComponentAt(i));
+        gatheredTweens_.push_back(t);
+        gatheredTweenRefs_.emplace_back(t);
     }
 }
 
@@ -245,20 +265,25 @@ void TweenPlayer::Play(bool forward) {
     const auto start = [&](Tweener* t) {
         if (resetOnPlay) {
             // The direction first, so the reset goes to that direction's start.
-            t->Play(forward);
-            t->ResetToBeginning();
+            t->PlayFromStart(forward);
         } else {
             t->Play(forward);
         }
-        playing_.emplace_back(t);
     };
     if (target && target->ActiveInHierarchy() && target->transform()->childCount() == 0) {
         // The same tweens, in the same order, as a gathering over the target alone.
         if (!GatheredStill(target)) Gather(target);
-        for (Tweener* t : gatheredTweens_)
-            if (t && t->tweenGroup == tweenGroup) start(t);
+        for (size_t i = 0; i < gatheredTweens_.size(); ++i) {
+            Tweener* t = gatheredTweens_[i];
+            if (!t || t->tweenGroup != tweenGroup) continue;
+            start(t);
+            playing_.push_back(gatheredTweenRefs_[i]);
+        }
     } else {
-        for (Tweener* t : Tweener::InGroup(target, tweenGroup, includeChildren, false)) start(t);
+        for (Tweener* t : Tweener::InGroup(target, tweenGroup, includeChildren, false)) {
+            start(t);
+            playing_.emplace_back(t);
+        }
     }
     waiting_ = true;
     if (playing_.empty()) {

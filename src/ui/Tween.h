@@ -3,6 +3,7 @@
 // ping-ponging. Enabled means playing. They run on real (unscaled) time unless ignoreTimeScale is
 // cleared, so they move while the game is paused. A tween player plays every tween of one group
 // under a target and reports when the group is done. The typewriter types a label's text.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class Tweener : public StepComponent {
     void PlayReverse() { Play(false); }
     // Starts (or continues) in that direction from the current factor.
     void Play(bool forward);
+    // Play(forward) then ResetToBeginning(), without the sample that Play shows and the reset
+    // overwrites at once (every tween's sample only sets its value).
+    void PlayFromStart(bool forward);
     void Toggle() { Play(direction_ < 0); }
     // Back to the start of the current direction (the start delay applies again) and shows it.
     void ResetToBeginning();
@@ -113,6 +117,14 @@ class TweenAlpha : public ValueTween<float> {
     float value() const override;
     void SetValue(float a) override;
     static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
+
+  private:
+    // GetComponent<Widget>(), looked up again only when the object's components change: a pooled
+    // number fades many times a second.
+    Widget* widget() const;
+    mutable const GameObject* widgetFrom_ = nullptr;
+    mutable uint64_t widgetEdits_ = 0;
+    mutable Widget* widget_ = nullptr;
 };
 
 class TweenColor : public ValueTween<Color> {
@@ -165,9 +177,13 @@ class TweenPlayer : public StepComponent {
 
     std::vector<Ref<Tweener>> playing_;
     bool waiting_ = false;
+    // The target of the last gathering (the same object while the handle still reads the pointer) and
+    // its component edits then: with both unchanged it holds exactly the components gathered.
     const GameObject* gatheredFrom_ = nullptr;
-    std::vector<Ref<Component>> gatheredComponents_;
+    Ref<GameObject> gatheredTarget_;
+    uint64_t gatheredEdits_ = 0;
     std::vector<Tweener*> gatheredTweens_;
+    std::vector<Ref<Tweener>> gatheredTweenRefs_;
 };
 
 // Types the text of the label on its object, a character at a time; a markup tag appears whole.

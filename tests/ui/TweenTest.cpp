@@ -242,3 +242,86 @@ TEST_F(TweenTest, TweenPlayerReplayingOneObjectFollowsChangesToItsTweens) {
     EXPECT_FALSE(rise->enabled());
     EXPECT_EQ(done, before + 1);
 }
+
+// Playing from the start is Play then ResetToBeginning, from every state a tween can be in, and the
+// tween runs on exactly alike afterwards.
+TEST_F(TweenTest, PlayFromStartIsPlayThenResetToBeginning) {
+    enum class Before { Fresh, Midway, Finished, Inactive };
+    struct Case {
+        Before before;
+        float delay;
+        bool forward;
+    };
+    const Case cases[] = {
+        {Before::Fresh, 0.0f, true},     {Before::Fresh, 0.3f, false},   {Before::Midway, 0.0f, true},
+        {Before::Midway, 0.3f, true},    {Before::Midway, 0.0f, false},  {Before::Finished, 0.0f, true},
+        {Before::Finished, 0.3f, false}, {Before::Inactive, 0.3f, true}, {Before::Inactive, 0.0f, false},
+    };
+    GameObject* root = MakeRoot("Root");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.before) << ", delay " << c.delay
+                                        << ", forward " << c.forward);
+        TweenPosition* tw[2];
+        for (TweenPosition*& t : tw) {
+            GameObject* go = GameObject::Create("Moving", root->transform());
+            t = go->AddComponent<TweenPosition>();
+            t->from = Vector3(0.0f, 0.0f, 0.0f);
+            t->to = Vector3(100.0f, 0.0f, 0.0f);
+            t->duration = 1.0f;
+            t->delay = c.delay;
+            t->SetEnabled(false);
+        }
+        const auto both = [&](auto&& f) {
+            for (TweenPosition* t : tw) f(t);
+        };
+        if (c.before == Before::Midway || c.before == Before::Finished)
+            both([](Tweener* t) { t->PlayForward(); });
+        if (c.before == Before::Midway) Seconds(0.5);
+        if (c.before == Before::Finished) Seconds(2.0);
+        if (c.before == Before::Inactive) both([](Tweener* t) { t->gameObject()->SetActive(false); });
+
+        tw[0]->Play(c.forward);
+        tw[0]->ResetToBeginning();
+        tw[1]->PlayFromStart(c.forward);
+
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            EXPECT_EQ(tw[0]->tweenFactor(), tw[1]->tweenFactor());
+            EXPECT_EQ(tw[0]->direction(), tw[1]->direction());
+            EXPECT_EQ(tw[0]->enabled(), tw[1]->enabled());
+            EXPECT_EQ(tw[0]->transform()->localPosition(), tw[1]->transform()->localPosition());
+            if (step == 0 && c.before == Before::Inactive)
+                both([](Tweener* t) { t->gameObject()->SetActive(true); });
+            Seconds(0.2);
+        }
+        both([](Tweener* t) { DestroyImmediate(t->gameObject()); });
+    }
+}
+
+// A fade sets the widget on its object, else the panel there, as the object holds them now.
+TEST_F(TweenTest, AFadeFollowsTheWidgetsItsObjectHolds) {
+    GameObject* root = MakeRoot("Root");
+    GameObject* go = MakePanel(root, "Fading");
+    auto* panel = go->GetComponent<Panel>();
+    auto* fade = go->AddComponent<TweenAlpha>();
+    fade->SetEnabled(false);
+    fade->SetValue(0.5f);
+    EXPECT_EQ(panel->alpha, 0.5f);
+    EXPECT_EQ(fade->value(), 0.5f);
+
+    auto* sprite = go->AddComponent<Sprite>();
+    fade->SetValue(0.25f);
+    EXPECT_EQ(sprite->alpha(), 0.25f) << "a widget added takes the fade";
+    EXPECT_EQ(panel->alpha, 0.5f);
+    EXPECT_EQ(fade->value(), 0.25f);
+
+    DestroyImmediate(sprite);
+    fade->SetValue(0.75f);
+    EXPECT_EQ(panel->alpha, 0.75f) << "the widget gone, the panel takes it again";
+    EXPECT_EQ(fade->value(), 0.75f);
+
+    auto* label = go->AddComponent<Label>();
+    fade->SetValue(0.125f);
+    EXPECT_EQ(label->alpha(), 0.125f) << "another widget in its place";
+    EXPECT_EQ(panel->alpha, 0.75f);
+}

@@ -252,10 +252,11 @@ void EnemyBase::SetHit(DamagePack dmg) {
         return;
     if (curHP < 1 || IsPlayAnimation(AnimationType::Die)) return;
 
-    const int64_t d = dmg.GetDamage(transform()->position());
+    // Working out the damage moves nothing, so the one position serves it, the number and the gauge.
+    const Vector3 pos = transform()->position();
+    const int64_t d = dmg.GetDamage(pos);
     const int64_t taken = std::max<int64_t>(1, GameUtils::Multiply(d, takenRate_, 2));
     curHP -= taken;
-    const Vector3 pos = transform()->position();
     if (d > 0)
         IngameData::Instance()->SetEnemyHPGauge(eMonsterType::MT_None, pos, 0, 0, dmg.dFontType, taken);
     if (curHP < 1) {

@@ -194,12 +194,24 @@ class EnemyBase : public engine::Component {
     // The state a kind's clip name finds in `anim`, and whether that name is not empty. Asked several
     // times per enemy and frame, so each kind is found by name once per clip list and kept.
     engine::AnimationState* KindState(AnimationType ani, bool& named) const;
-    // What KindState found, good while `anim` is the same player with the same states stamp.
+    // What KindState found, good while `anim` is the same player with the same states stamp; seenAt
+    // is the last stamp of all players when that held.
     struct KindStates {
         const engine::Animation* of = nullptr;
         uint64_t stamp = 0;
+        uint64_t seenAt = 0;
         std::bitset<kKindCount> known, named;
         std::array<engine::AnimationState*, kKindCount> state{};
     };
     mutable KindStates kindStates_;
+    // The attack range and move speed of `status`, read by every step: `status` changes in Init alone,
+    // and each Init moves armSerial, so they are looked up once per arming.
+    struct StepStats {
+        bool known = false;
+        uint32_t serial = 0;
+        float atkRange = 0.0f;
+        float moveSpd = 0.0f;
+    };
+    const StepStats& StepStatsNow() const;
+    mutable StepStats stepStats_;
 };

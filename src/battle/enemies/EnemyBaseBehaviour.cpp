@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "battle/IngameData.h"
 #include "battle/spawn/EnemySpawnController.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
 #include "engine/values/Format.h"
+#include "engine/values/Math.h"
 #include "forces/character/AnimationData.h"
 #include "forces/skills/SkillBase.h"
 #include "forces/tower/TowerBase.h"
@@ -111,12 +113,15 @@ engine::AnimationState* EnemyBase::KindState(AnimationType ani, bool& named) con
         return FindState(a, name);
     }
     KindStates& k = kindStates_;
-    // A state found by name stays the one found while the clip list is unchanged.
-    if (k.of != a || k.stamp != a->statesStamp()) {
+    // A state found by name stays the one found while the clip list is unchanged. While no player at
+    // all took a new stamp since the last ask, the list is unchanged without reading the player.
+    const uint64_t last = engine::Animation::LastStamp();
+    if (k.of != a || (k.seenAt != last && k.stamp != a->statesStamp())) {
         k.of = a;
         k.stamp = a->statesStamp();
         k.known.reset();
     }
+    k.seenAt = last;
     const auto at = static_cast<size_t>(i);
     if (!k.known[at]) {
         const std::string name = ConvertAtkAniName(ani);
@@ -173,6 +178,17 @@ float EnemyBase::AttackFactor() const {
     return g;
 }
 
+const EnemyBase::StepStats& EnemyBase::StepStatsNow() const {
+    StepStats& c = stepStats_;
+    if (!c.known || c.serial != armSerial) {
+        c.known = true;
+        c.serial = armSerial;
+        c.atkRange = status.GetValue(eAbilityType::AT_ATKRange);
+        c.moveSpd = status.GetValue(eAbilityType::AT_MoveSPD);
+    }
+    return c;
+}
+
 // Each early return ends the step for this frame; the order decides what a dying, stunned or
 // skill-casting enemy still does.
 void EnemyBase::UpdateTic(float sec) {
@@ -210,11 +226,12 @@ void EnemyBase::UpdateTic(float sec) {
     engine::Transform* const tr = transform();
     const Vector3 p = tr->position();
     const float d = Horizontal(targetPos, p);
-    if (d > status.GetValue(eAbilityType::AT_ATKRange)) {
+    const StepStats& stats = StepStatsNow();
+    if (d > stats.atkRange) {
         SetAnimation(AnimationType::Run, false, nullptr, 1.0f);
         SetTarget(targetPos);
         const float f = MoveFactor();
-        const float moveSpd = status.GetValue(eAbilityType::AT_MoveSPD);
+        const float moveSpd = stats.moveSpd;
         tr->SetPosition(tr->position() + tr->forward() * (f * moveSpd * sec));
         bool named = false;
         if (engine::AnimationState* s = KindState(AnimationType::Run, named))
@@ -340,12 +357,23 @@ void EnemyBase::UpdateColor() {
         colorChangeTime -= dt;
         return;
     }
+    constexpr std::string_view kDim = "_ColorDim";
     for (size_t i = 0; i < rendererMaterials.size(); ++i) {
         engine::Renderer* r = rendererMaterials[i].Get();
-        if (!r || !r->material()->HasProperty("_ColorDim")) continue;
+        if (!r) continue;
         engine::Material* mat = r->material();
-        mat->SetColor("_ColorDim", engine::Color::Lerp(mat->GetColor("_ColorDim"),
-                                                       materialColor[i].ShadedColor, kTintFadeRate * dt));
+        // One lookup on the usual path. A faded tint stops moving (the step rounds back to the same
+        // bits), and writing those bits again changes nothing.
+        const auto& colors = mat->Colors();
+        if (const auto it = colors.find(kDim); it != colors.end()) {
+            const engine::Color next =
+                engine::Color::Lerp(it->second, materialColor[i].ShadedColor, kTintFadeRate * dt);
+            if (!engine::SameBits(next, it->second)) mat->SetColorIfPresent(kDim, next);
+        } else if (mat->HasProperty(kDim)) {
+            // A float of that name: the colour, white until now, is added beside it.
+            mat->SetColor(kDim, engine::Color::Lerp(engine::Color::white(), materialColor[i].ShadedColor,
+                                                    kTintFadeRate * dt));
+        }
     }
 }
 

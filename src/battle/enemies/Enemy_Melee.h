@@ -6,5 +6,4 @@ class Enemy_Melee : public EnemyBase {
   public:
     void SetTarget(engine::Vector3 tPos) override { EnemyBase::SetTarget(tPos); }
     void UpdateTic(float sec) override { EnemyBase::UpdateTic(sec); }
-    void SetHit(DamagePack dmg) override { EnemyBase::SetHit(std::move(dmg)); }
 };

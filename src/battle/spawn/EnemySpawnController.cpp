@@ -49,17 +49,22 @@ bool Contains(const std::vector<EnemyRef>& list, const EnemyRef& e) {
     return std::find(list.begin(), list.end(), e) != list.end();
 }
 
-// Contains, trying the entry at `hint` first: the range lists mostly keep the enemy list's order, so a
-// walk over the enemies finds each just after the last one found. A find moves `hint` past it.
-bool ContainsNear(const std::vector<EnemyRef>& list, const EnemyRef& e, size_t& hint) {
-    if (hint < list.size() && list[hint] == e) {
-        ++hint;
-        return true;
-    }
+// The search past a missed hint, kept out of line so the usual hit stays small enough to inline.
+[[gnu::noinline]] bool ContainsAfterMiss(const std::vector<EnemyRef>& list, const EnemyRef& e, size_t& hint) {
     auto it = std::find(list.begin(), list.end(), e);
     if (it == list.end()) return false;
     hint = static_cast<size_t>(it - list.begin()) + 1;
     return true;
+}
+
+// Contains, trying the entry at `hint` first: the range lists mostly keep the enemy list's order, so a
+// walk over the enemies finds each just after the last one found. A find moves `hint` past it.
+inline bool ContainsNear(const std::vector<EnemyRef>& list, const EnemyRef& e, size_t& hint) {
+    if (hint < list.size() && list[hint] == e) {
+        ++hint;
+        return true;
+    }
+    return ContainsAfterMiss(list, e, hint);
 }
 
 void Erase(std::vector<EnemyRef>& list, const EnemyRef& e) {

@@ -98,27 +98,69 @@ ObjectPool* HudPool(ObjectPoolManager* pools, const char* objName) {
     return found;
 }
 
+// What the HUD reads off one of its pooled objects, found once and kept while that object lives with
+// the same components: a slot and its generation never name another object, and the object's
+// component edits move whenever a component joins or leaves it.
+struct HudParts {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+    uint64_t edits = 0;
+    ObjectPoolReturn* opr = nullptr;
+    HPgauge* gauge = nullptr;
+    NumberText* number = nullptr;
+};
+
+// `ref` names the live `go`. Slot 0 names nothing, so an unused entry never matches. Two places per
+// key (a pooled object's slots lie far apart, at a stride that a plain modulo would fold together);
+// a miss replaces the entry of the two found longer ago.
+HudParts PartsOf(const engine::Ref<engine::GameObject>& ref, const engine::GameObject* go) {
+    struct Entry {
+        HudParts parts;
+        uint64_t foundAt = 0;
+    };
+    static Entry table[512];
+    static uint64_t finds = 0;
+    const uint32_t slot = ref.Index();
+    const uint32_t h = (slot * 0x9E3779B1u) >> 23;
+    Entry* const pair[2] = {&table[h], &table[h ^ 1u]};
+    for (Entry* e : pair)
+        if (e->parts.slot == slot && e->parts.generation == ref.Generation() &&
+            e->parts.edits == go->ComponentEdits())
+            return e->parts;
+    Entry& e = pair[0]->foundAt <= pair[1]->foundAt ? *pair[0] : *pair[1];
+    e.parts = HudParts{slot,
+                       ref.Generation(),
+                       go->ComponentEdits(),
+                       go->GetComponent<ObjectPoolReturn>(),
+                       go->GetComponent<HPgauge>(),
+                       go->GetComponent<NumberText>()};
+    e.foundAt = ++finds;
+    return e.parts;
+}
+
 // With no idle object, the oldest one out is handed out again where it stands, ending as returning it
 // and taking it back would leave it (the same object, placement, arming, last among its siblings, last
 // out of its pool), without switching it off and on and moving it through the pool's root: a burst of
-// hits does that for nearly every hit. Null where the shortcut would differ (a callback to run, another
-// parent, an object that is not plainly out); the caller then goes through the pool.
-ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent, float returnTime) {
+// hits does that for nearly every hit. Nothing found where the shortcut would differ (a callback to
+// run, another parent, an object that is not plainly out); the caller then goes through the pool.
+HudParts ReuseOldestOut(const char* objName, engine::Transform* parent, float returnTime) {
     ObjectPoolManager* pools = ObjectPoolManager::Existing();
     ObjectPool* pool = pools ? HudPool(pools, objName) : nullptr;
-    if (!pool || pool->IdleCount() > 0 || pool->OutList.empty()) return nullptr;
-    engine::GameObject* go = pool->OutList.front().Get();
+    if (!pool || pool->IdleCount() > 0 || pool->OutList.empty()) return {};
+    const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
+    engine::GameObject* go = oldest.Get();
     if (!go || !go->ActiveInHierarchy() || go->name != objName || go->transform()->parent() != parent)
-        return nullptr;
-    ObjectPoolReturn* opr = go->GetComponent<ObjectPoolReturn>();
-    if (!opr || opr->ObjectReturnCB || opr->ObjectReturnCB_Pool) return nullptr;
+        return {};
+    const HudParts parts = PartsOf(oldest, go);
+    ObjectPoolReturn* opr = parts.opr;
+    if (!opr || opr->ObjectReturnCB || opr->ObjectReturnCB_Pool) return {};
     for (const auto& listed : pools->endForcedReturnList)
-        if (listed.Get() == opr) return nullptr;
+        if (listed.Get() == opr) return {};
     opr->IsDeathDestroy = false;
     // The pool would also have dropped the destroyed entries it passed on its way to this one.
     std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
     pool->OutList.pop_front();
-    pool->OutList.emplace_back(go);
+    pool->OutList.push_back(oldest);
     engine::Transform* t = go->transform();
     if (!parent || parent->GetChild(parent->childCount() - 1) != t) t->SetAsLastSibling();
     opr->InitROP(returnTime, nullptr, nullptr);
@@ -126,21 +168,28 @@ ObjectPoolReturn* ReuseOldestOut(const char* objName, engine::Transform* parent,
     t->SetLocalPosition(info.Pos);
     SetLocalTurn(t, info.Rotation);
     t->SetLocalScale(info.Scale);
-    return opr;
+    return parts;
 }
 
-// A pooled HUD object shown under `parent` for `returnTime` of game time. `reused` (when given) tells
-// whether it was an object out handed out again, which touches nothing but that object.
-ObjectPoolReturn* ShowPooled(const char* objName, engine::Transform* parent, float returnTime,
-                             bool* reused = nullptr) {
+// A pooled HUD object shown under `parent` for `returnTime` of game time (no `opr` when none could be
+// had). `reused` (when given) tells whether it was an object out handed out again, which touches
+// nothing but that object.
+HudParts ShowPooled(const char* objName, engine::Transform* parent, float returnTime,
+                    bool* reused = nullptr) {
     if (reused) *reused = false;
-    if (ObjectPoolReturn* again = ReuseOldestOut(objName, parent, returnTime)) {
+    if (HudParts again = ReuseOldestOut(objName, parent, returnTime); again.opr) {
         if (reused) *reused = true;
         return again;
     }
     FreeOneIfNoneIdle(objName);
-    return GameManager::Instance()->MakeObject(objName, parent, engine::Space::Self, returnTime, nullptr,
-                                               true, LoadType::UIPrefab);
+    ObjectPoolReturn* made = GameManager::Instance()->MakeObject(
+        objName, parent, engine::Space::Self, returnTime, nullptr, true, LoadType::UIPrefab);
+    if (!made) return {};
+    engine::GameObject* go = made->gameObject();
+    HudParts parts = PartsOf(engine::Ref<engine::GameObject>(go), go);
+    // What was made is what the caller works on, whichever component the lookup found first.
+    parts.opr = made;
+    return parts;
 }
 
 void Restart(const engine::Ref<engine::GameObject>& go) {
@@ -400,10 +449,10 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
         if (bossHPBar.explain)
             bossHPBar.explain->SetText(NuvLocalization::Format(kSheet, kCurMaxKey, cur, max));
     } else if (panelObj) {
-        ObjectPoolReturn* made = ShowPooled(kHPGauge, panelObj->transform(), kHPGaugeTime);
-        if (made) {
-            if (auto* gauge = made->GetComponent<HPgauge>()) gauge->Set(cur, max);
-            made->transform()->SetLocalPosition(placed);
+        const HudParts shown = ShowPooled(kHPGauge, panelObj->transform(), kHPGaugeTime);
+        if (shown.opr) {
+            if (shown.gauge) shown.gauge->Set(cur, max);
+            shown.opr->transform()->SetLocalPosition(placed);
         }
     }
     if (fT != DamageFontType::None && !ShowDamageNumber(placed, fT, dmg)) onlyNumber = false;
@@ -413,9 +462,10 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
 bool PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
     if (!panelObj) return false;
     bool reused = false;
-    ObjectPoolReturn* made = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime, &reused);
+    const HudParts shown = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime, &reused);
+    ObjectPoolReturn* made = shown.opr;
     if (!made) return false;
-    if (auto* number = made->GetComponent<NumberText>()) number->Set(fT, dmg, kNumberTextTime);
+    if (shown.number) shown.number->Set(fT, dmg, kNumberTextTime);
     engine::Random& cosmetic = engine::Random::Cosmetic();
     const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));

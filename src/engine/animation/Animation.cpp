@@ -81,11 +81,6 @@ Animation::Animation(const Animation& other)
     for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
 }
 
-uint64_t Animation::NextStamp() {
-    static uint64_t last = 0;
-    return ++last;
-}
-
 void Animation::AddClip(ClipPtr clip, std::string name) {
     if (!clip) return;
     statesStamp_ = NextStamp();

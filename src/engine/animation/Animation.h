@@ -99,6 +99,9 @@ class Animation final : public detail::Animated {
     // Changes whenever the state list does (a clip added, replaced or removed) and differs between
     // players, so a state found by name may be kept for as long as the stamp it was found under holds.
     uint64_t statesStamp() const { return statesStamp_; }
+    // The last stamp given to any player (each one made takes one too): while it holds, no player's
+    // state list has changed, so a kept state is checked without reading its player.
+    static uint64_t LastStamp() { return lastStamp_; }
 
     // Plays the state of the default clip; false without one.
     bool Play();
@@ -156,7 +159,8 @@ class Animation final : public detail::Animated {
         state.time = 0.0f;
     }
 
-    static uint64_t NextStamp();
+    static inline uint64_t lastStamp_ = 0;
+    static uint64_t NextStamp() { return ++lastStamp_; }
 
     ClipPtr clip_;
     std::vector<std::unique_ptr<AnimationState>> states_;

@@ -47,31 +47,4 @@ void AnimationClip::SampleOn(Transform& root, float time) const {
     }
 }
 
-ClipTime WrapClipTime(float time, float length, float speed, WrapMode mode) {
-    ClipTime out;
-    if (length <= 0.0f) {
-        // An empty clip has nothing to show; played once it ends at once.
-        out.finished = (mode == WrapMode::Default || mode == WrapMode::Once) && speed != 0.0f;
-        return out;
-    }
-    switch (mode) {
-        case WrapMode::Loop:
-            out.poseTime = Mathf::Repeat(time, length);
-            break;
-        case WrapMode::PingPong:
-            out.poseTime = Mathf::PingPong(time, length);
-            break;
-        case WrapMode::ClampForever:
-            out.poseTime = Mathf::Clamp(time, 0.0f, length);
-            break;
-        case WrapMode::Default:
-        case WrapMode::Once:
-            out.poseTime = Mathf::Clamp(time, 0.0f, length);
-            out.finished = speed >= 0.0f ? time >= length : time <= 0.0f;
-            if (speed == 0.0f) out.finished = false;
-            break;
-    }
-    return out;
-}
-
 }  // namespace engine

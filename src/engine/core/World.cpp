@@ -140,20 +140,55 @@ void UpdateList::Add(Component* c) {
     bool& listed = Listed(c);
     if (listed) return;
     listed = true;
-    pending_.push_back(c);
+    pending_.push_back({c->seq_, c});
+}
+
+void UpdateList::SortPending() {
+    const size_t n = pending_.size();
+    // Numbers are unique (a component is listed once), so any sort gives the one order.
+    if (n < 64) {
+        std::sort(pending_.begin(), pending_.end(),
+                  [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+        return;
+    }
+    // The pooled objects woken between two frames come by the hundred in no useful order: a radix
+    // sort on the numbers' spread takes no branch a comparison sort would mispredict.
+    uint64_t lo = pending_[0].seq;
+    uint64_t hi = lo;
+    for (const Entry& e : pending_) {
+        lo = std::min(lo, e.seq);
+        hi = std::max(hi, e.seq);
+    }
+    const uint64_t spread = hi - lo;
+    scratch_.resize(n);
+    Entry* from = pending_.data();
+    Entry* to = scratch_.data();
+    for (unsigned shift = 0; shift < 64 && (spread >> shift) != 0; shift += 8) {
+        size_t at[256] = {};
+        for (size_t i = 0; i < n; ++i) ++at[((from[i].seq - lo) >> shift) & 0xFF];
+        size_t sum = 0;
+        for (size_t& a : at) {
+            const size_t count = a;
+            a = sum;
+            sum += count;
+        }
+        for (size_t i = 0; i < n; ++i) to[at[((from[i].seq - lo) >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != pending_.data()) std::copy(from, from + n, pending_.data());
 }
 
 template <bool Late>
-void UpdateList::Sweep(Component** items, size_t& i, size_t& w, size_t n) {
+void UpdateList::Sweep(Entry* items, size_t& i, size_t& w, size_t n) {
     for (; i < n; ++i) {
-        Component* c = items[i];
+        Component* c = items[i].c;
         if (c->updating_) {
             if constexpr (Late)
                 c->LateUpdate();
             else
                 c->Update();
             if (!(Late ? c->noLateUpdate_ : c->noUpdate_)) {
-                items[w++] = c;
+                items[w++] = items[i];
                 continue;
             }
         }
@@ -163,18 +198,33 @@ void UpdateList::Sweep(Component** items, size_t& i, size_t& w, size_t n) {
 
 void UpdateList::Run() {
     if (!pending_.empty()) {
-        std::sort(pending_.begin(), pending_.end(),
-                  [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
-        size_t mid = items_.size();
-        items_.insert(items_.end(), pending_.begin(), pending_.end());
+        SortPending();
+        const size_t old = items_.size();
+        const size_t add = pending_.size();
+        const bool after = old == 0 || items_[old - 1].seq < pending_[0].seq;
+        items_.resize(old + add);
+        if (after) {
+            std::copy(pending_.begin(), pending_.end(), items_.begin() + static_cast<std::ptrdiff_t>(old));
+        } else {
+            // Merged from the back into the grown list: nothing is allocated, nothing moves twice.
+            Entry* out = items_.data();
+            const Entry* in = pending_.data();
+            size_t i = old;
+            size_t j = add;
+            size_t k = old + add;
+            while (j > 0) {
+                if (i > 0 && in[j - 1].seq < out[i - 1].seq)
+                    out[--k] = out[--i];
+                else
+                    out[--k] = in[--j];
+            }
+        }
         pending_.clear();
-        std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(mid), items_.end(),
-                           [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
     }
     size_t w = 0;
     size_t i = 0;
     const size_t n = items_.size();
-    Component** items = items_.data();
+    Entry* items = items_.data();
     // The handler sits outside the loop so the loop itself stays a plain run of virtual calls; after a
     // throw the loop picks up at the next entry, keeping the one that threw.
     while (i < n) {
@@ -185,11 +235,11 @@ void UpdateList::Run() {
                 Sweep<false>(items, i, w, n);
         } catch (const std::exception& e) {
             Debug::LogError(std::string("Exception in ") + (late_ ? "LateUpdate" : "Update") + " of '" +
-                            items[i]->name() + "': " + e.what());
+                            items[i].c->name() + "': " + e.what());
             items[w++] = items[i++];
         } catch (...) {
             Debug::LogError(std::string("Exception in ") + (late_ ? "LateUpdate" : "Update") + " of '" +
-                            items[i]->name() + "'");
+                            items[i].c->name() + "'");
             items[w++] = items[i++];
         }
     }
@@ -197,9 +247,9 @@ void UpdateList::Run() {
 }
 
 void UpdateList::Purge() {
-    auto dead = [this](Component* c) {
-        if (!c->IsDestroyed()) return false;
-        Listed(c) = false;
+    auto dead = [this](const Entry& e) {
+        if (!e.c->IsDestroyed()) return false;
+        Listed(e.c) = false;
         return true;
     };
     std::erase_if(items_, dead);
@@ -421,9 +471,18 @@ void World::ApplyActivation(GameObject* go) {
         for (auto& c : o->components_) components.push_back(c.get());
         for (Component* c : components) {
             if (c->gameObject_ != o || c->IsDestroyed()) continue;
+            // A callback may have switched the object back on: asked again for each component.
+            if (o->activeInHierarchy_) {
+                Refresh(c);
+                continue;
+            }
             // Deactivation, not a component disable, is what ends a host's routines.
-            if (!o->activeInHierarchy_) StopRoutines(c);
-            Refresh(c);
+            StopRoutines(c);
+            // Refresh's answer for a component whose object is off, without its other questions.
+            if (c == o->transform_ || !c->live_) continue;
+            c->live_ = false;
+            MarkUpdating(c, false);
+            Guarded(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
 }
@@ -929,30 +988,28 @@ void World::ReleaseFinishedRoutines() {
     // The kept list, unless a release inside a frame's destruction below has it.
     std::vector<std::unique_ptr<RoutineTask>> finished = std::move(s.releasing);
     finished.clear();
-    bool holes = false;
-    for (auto& e : s.tasks) {
-        RoutineTask* t = e.task.get();
-        if (!t) {
-            holes = true;
-            continue;
-        }
-        if (!t->stopped && !t->done) continue;
-        if (t->running)
+    // One pass takes the finished out and closes the gaps (holes and theirs), renumbering the places in
+    // the same order: each record is read once.
+    const size_t n = s.tasks.size();
+    State::TaskEntry* tasks = s.tasks.data();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask* t = tasks[i].task.get();
+        if (!t) continue;
+        if (t->stopped || t->done) {
+            if (!t->running) {
+                finished.push_back(std::move(tasks[i].task));
+                continue;
+            }
             s.releaseDue = true;  // released once its body has suspended
-        else
-            finished.push_back(std::move(e.task));
+        }
+        t->slot = kept;
+        if (i != kept) tasks[kept] = std::move(tasks[i]);
+        ++kept;
     }
-    if (finished.empty() && !holes) {
+    if (kept == n) {
         s.releasing = std::move(finished);
         return;
-    }
-    // Closing the gaps renumbers the places, in the same order.
-    size_t kept = 0;
-    for (size_t i = 0; i < s.tasks.size(); ++i) {
-        if (!s.tasks[i].task) continue;
-        s.tasks[i].task->slot = kept;
-        if (i != kept) s.tasks[kept] = std::move(s.tasks[i]);
-        ++kept;
     }
     s.tasks.resize(kept);
     for (auto& t : finished) {

@@ -25,12 +25,20 @@ class UpdateList {
     size_t Size() const { return items_.size() + pending_.size(); }
 
   private:
+    // The creation number rides beside the pointer, so ordering the list reads no component.
+    struct Entry {
+        uint64_t seq;
+        Component* c;
+    };
     bool& Listed(Component* c) const;
+    // Into creation order.
+    void SortPending();
     template <bool Late>
-    static void Sweep(Component** items, size_t& i, size_t& w, size_t n);
+    static void Sweep(Entry* items, size_t& i, size_t& w, size_t n);
     bool late_;
-    std::vector<Component*> items_;
-    std::vector<Component*> pending_;
+    std::vector<Entry> items_;
+    std::vector<Entry> pending_;
+    std::vector<Entry> scratch_;  // the sort's, kept for its capacity
 };
 
 // Scaled and real time of the current frame (not the physics step's).

@@ -78,8 +78,13 @@ class SphereCollider final : public Collider {
 
   private:
     friend class PhysicsWorld;
-    // The shape as placed by `placement`, which is this object's transform.
-    physics::Shape ShapeAt(const Transform& placement) const;
+    struct Placement {
+        physics::Vec3 centre;
+        float radius;
+    };
+    // Centre and radius as placed by `placement`, which is this object's transform (small enough to
+    // come back in registers).
+    Placement ShapeAt(const Transform& placement) const;
 };
 
 }  // namespace engine

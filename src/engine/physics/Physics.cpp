@@ -133,8 +133,9 @@ class PhysicsWorld {
         if (const GameObject* go = c->gameObject()) PrefetchObject(go);
     }
     static constexpr size_t kAhead = 8;  // entries of order_ fetched ahead
-    static Shape ShapeOf(const Collider* c) {
-        return c->sphere_ ? static_cast<const SphereCollider*>(c)->WorldShape() : c->WorldShape();
+    static Vec3 CentreOf(const Collider* c) {
+        return c->sphere_ ? static_cast<const SphereCollider*>(c)->ShapeAt(*c->transform()).centre
+                          : c->WorldShape().centre;
     }
     // The shape placed at this step in slot i.
     Shape ShapeOf(uint32_t i) const {
@@ -352,7 +353,7 @@ void PhysicsWorld::PlaceFresh() {
         if (!c || c->serial_ != f.serial) continue;
         c->freshQueued_ = false;
         if (!c->freshPlacement_ || !Live(c)) continue;
-        placed_[f.slot].centre = ShapeOf(c).centre;
+        placed_[f.slot].centre = CentreOf(c);
         known_[f.slot] = 1;
         c->freshPlacement_ = false;
     }
@@ -425,15 +426,22 @@ void PhysicsWorld::Detect() {
         Placed& p = placed_[i];
         Transform*& t = transforms_[i];
         if (!t) t = c->transform();
-        Shape shape;
+        Vec3 centre;
+        Aabb now;
         p.box = !c->sphere_;
         if (p.box) {
             shapes_[i] = c->WorldShape();
-            shape = shapes_[i];
+            centre = shapes_[i].centre;
+            p.radius = shapes_[i].radius;
+            now = shapes_[i].Bounds();
         } else {
-            shape = static_cast<const SphereCollider*>(c)->ShapeAt(*t);
+            // Shape::Bounds of the sphere, without building the shape.
+            const SphereCollider::Placement s = static_cast<const SphereCollider*>(c)->ShapeAt(*t);
+            centre = s.centre;
+            p.radius = s.radius;
+            const Vec3 e{s.radius, s.radius, s.radius};
+            now = {s.centre - e, s.centre + e};
         }
-        p.radius = shape.radius;
         p.listens = !c->Listeners().empty();
         p.serial = c->serial_;
         p.generation = c->generation_;
@@ -442,10 +450,10 @@ void PhysicsWorld::Detect() {
             c->freshPlacement_ = false;
             known_[i] = 0;
         }
-        p.motion = known_[i] ? shape.centre - p.centre : Vec3{};
-        p.centre = shape.centre;
+        p.motion = known_[i] ? centre - p.centre : Vec3{};
+        p.centre = centre;
         known_[i] = 1;
-        const physics::Aabb bounds = physics::SweptBounds(shape, p.motion);
+        const physics::Aabb bounds = physics::SweptBounds(now, p.motion);
         const uint8_t flags = static_cast<uint8_t>((c->isTrigger ? kTrigger : 0) | (p.listens ? kHeard : 0));
         packedBounds_[count] = bounds;
         rankSlots_[count] = i;
@@ -921,10 +929,11 @@ Vector3 AbsScale(const Transform* t) {
 }  // namespace
 
 Shape SphereCollider::WorldShape() const {
-    return ShapeAt(*transform());
+    const Placement p = ShapeAt(*transform());
+    return Shape::Sphere(p.centre, p.radius);
 }
 
-Shape SphereCollider::ShapeAt(const Transform& placement) const {
+SphereCollider::Placement SphereCollider::ShapeAt(const Transform& placement) const {
     const Transform* t = &placement;
     const float r = std::fabs(radius);
     const bool atOrigin = center.x == 0.0f && center.y == 0.0f && center.z == 0.0f;
@@ -934,11 +943,11 @@ Shape SphereCollider::ShapeAt(const Transform& placement) const {
         const float k = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
         Vector3 p = t->localPosition();
         if (!atOrigin) p += t->localRotation() * Vector3::Scale(s, center);
-        return Shape::Sphere(ToVec(p), r * k);
+        return {ToVec(p), r * k};
     }
     const Vector3 s = AbsScale(t);
     const Vector3 centre = atOrigin ? t->position() : t->TransformPoint(center);
-    return Shape::Sphere(ToVec(centre), r * std::max(s.x, std::max(s.y, s.z)));
+    return {ToVec(centre), r * std::max(s.x, std::max(s.y, s.z))};
 }
 
 Shape BoxCollider::WorldShape() const {

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::physics {
 
 namespace {
@@ -27,6 +31,14 @@ I4 LoadI(const uint32_t* p) {
     I4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
+}
+// Bit l set for each lane l of a comparison's outcome that is true.
+uint32_t LaneBits(I4 m) {
+#if defined(__SSE2__)
+    return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+    return static_cast<uint32_t>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+#endif
 }
 
 // The distance from a point moving along the segment to a box is convex in the segment parameter, so a
@@ -223,23 +235,27 @@ void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
 }
 
 size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const {
-    size_t kept = 0;
-    return Collect(
-        box, after, own, [](uint32_t) { return size_t{1}; }, out, kept);
+    return Collect(box, after, own, out);
 }
 
 size_t BroadPhase::CollectTouching(const Aabb& box, uint32_t after, uint8_t own, const uint8_t* keep,
                                    uint32_t* out, size_t& kept) const {
-    return Collect(
-        box, after, own, [keep](uint32_t slot) { return static_cast<size_t>(keep[slot] != 0); }, out, kept);
+    const size_t n = Collect(box, after, own, out);
+    // Left out afterwards, over those found only: most shapes tested are not.
+    size_t written = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t s = out[k];
+        out[written] = s;
+        written += keep[s] != 0;
+    }
+    kept += written;
+    return n;
 }
 
-template <typename Keep>
-size_t BroadPhase::Collect(const Aabb& box, uint32_t after, uint8_t own, Keep keepOf, uint32_t* out,
-                           size_t& kept) const {
+size_t BroadPhase::Collect(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const {
     if (!Ordered(box)) return 0;
     // As a wide shape looks up the grid: shapes sit in the cell of their lower corner and reach at
-    // most one cell further. Every shape tested is written and kept only if it qualifies, as the
+    // most one cell further. Every shape tested is written and counted only if it qualifies, as the
     // outcomes are unpredictable.
     const int32_t w = width_, h = height_;
     const int32_t u0 = std::max(Cell(box.min.*axisU_, originU_, limitU_, w) - 1, 0);
@@ -257,42 +273,37 @@ size_t BroadPhase::Collect(const Aabb& box, uint32_t after, uint8_t own, Keep ke
     const F4 qHigh[3] = {Splat(box.max.x), Splat(box.max.y), Splat(box.max.z)};
     const I4 slotMask = SplatI(static_cast<int32_t>(kSlotMask)), afterV = SplatI(static_cast<int32_t>(after));
     const I4 mineV = SplatI(static_cast<int32_t>(mine)), requiredV = SplatI(static_cast<int32_t>(required));
-    size_t n = 0, written = 0;
+    const uint32_t* tags = tags_.data();
+    const I4 lane = {0, 1, 2, 3};
+    // Found at most once each: a write at `cap` would be past them all.
+    const size_t cap = itemCount_ + wide_.size();
+    size_t n = 0;
     for (int32_t v = v0; v <= v1; ++v) {
         const uint32_t first = start[v * w + u0], last = start[v * w + u1 + 1];
         uint32_t k = first;
-        for (; lookups_ && k + 4 <= last; k += 4) {
-            I4 hit = SplatI(-1);
+        // A row's last four may run into the next cells or the padding: those lanes are left out.
+        for (; lookups_ && k < last; k += 4) {
+            I4 hit = lane < SplatI(static_cast<int32_t>(last - k));
             for (int a = 0; a < 3; ++a)
                 hit &= (Load(lows_[a].data() + k) <= qHigh[a]) & (qLow[a] <= Load(highs_[a].data() + k));
-            const I4 tag = LoadI(tags_.data() + k);
-            const I4 slot = tag & slotMask;
-            hit &= (slot > afterV) & (((tag | mineV) & requiredV) == requiredV);
-            for (int l = 0; l < 4; ++l) {
-                const uint32_t s = static_cast<uint32_t>(slot[l]);
-                const size_t found = static_cast<size_t>(hit[l] & 1);
-                out[written] = s;
-                written += found & keepOf(s);
-                n += found;
+            const I4 tag = LoadI(tags + k);
+            hit &= ((tag & slotMask) > afterV) & (((tag | mineV) & requiredV) == requiredV);
+            const uint32_t bits = LaneBits(hit);
+            for (uint32_t l = 0; l < 4; ++l) {
+                if (n < cap) out[n] = tags[k + l] & kSlotMask;
+                n += (bits >> l) & 1u;
             }
         }
-        // The rest one at a time (sparse scenes have few shapes to a cell).
+        // Without the columns, one at a time.
         for (; k < last; ++k) {
-            const uint32_t s = items_[k].tag & kSlotMask;
-            const size_t found = keeps(items_[k]) ? 1 : 0;
-            out[written] = s;
-            written += found & keepOf(s);
-            n += found;
+            out[n] = items_[k].tag & kSlotMask;
+            n += keeps(items_[k]) ? 1 : 0;
         }
     }
     for (const Wide& b : wide_) {
-        const uint32_t s = b.item.tag & kSlotMask;
-        const size_t found = keeps(b.item) ? 1 : 0;
-        out[written] = s;
-        written += found & keepOf(s);
-        n += found;
+        out[n] = b.item.tag & kSlotMask;
+        n += keeps(b.item) ? 1 : 0;
     }
-    kept += written;
     return n;
 }
 

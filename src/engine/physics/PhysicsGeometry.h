@@ -106,13 +106,18 @@ inline bool SpheresMeet(Vec3 centreA, float radiusA, Vec3 motionA, Vec3 centreB,
     return SquaredDistanceToSegment(centreA - rel, rel, centreB) <= r * r;
 }
 
+// Bounds over the step of a shape now within `b`: those joined with themselves moved back by `motion`.
+// (Selected per field rather than through a reference, so the bounds can stay in registers.)
+inline Aabb SweptBounds(Aabb b, Vec3 motion) {
+    return {{motion.x < 0 ? b.min.x : b.min.x - motion.x, motion.y < 0 ? b.min.y : b.min.y - motion.y,
+             motion.z < 0 ? b.min.z : b.min.z - motion.z},
+            {motion.x < 0 ? b.max.x - motion.x : b.max.x, motion.y < 0 ? b.max.y - motion.y : b.max.y,
+             motion.z < 0 ? b.max.z - motion.z : b.max.z}};
+}
+
 // Bounds of the shape over the step: its current bounds joined with those moved back by `motion`.
 inline Aabb SweptBounds(const Shape& s, Vec3 motion) {
-    Aabb b = s.Bounds();
-    (motion.x < 0 ? b.max.x : b.min.x) -= motion.x;
-    (motion.y < 0 ? b.max.y : b.min.y) -= motion.y;
-    (motion.z < 0 ? b.max.z : b.min.z) -= motion.z;
-    return b;
+    return SweptBounds(s.Bounds(), motion);
 }
 
 // Whether the two shapes touch at any moment of the step, each having moved by its `motion`
@@ -182,10 +187,8 @@ class BroadPhase {
                 fn(a.tag & kSlotMask, b.tag & kSlotMask);
         }
     }
-    // CollectTouching, with keepOf(slot) 1 for each slot written (0 to leave it out).
-    template <typename Keep>
-    size_t Collect(const Aabb& box, uint32_t after, uint8_t own, Keep keepOf, uint32_t* out,
-                   size_t& kept) const;
+    // CollectTouching without `keep`.
+    size_t Collect(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const;
     void ChooseGrid(const Aabb* bounds, size_t count);
     int32_t Cell(float coordinate, float origin, float limit, int32_t count) const;
     // Bounds placed at non-numbers meet nothing.

@@ -13,7 +13,8 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 bool Material::HasProperty(std::string_view property) const {
-    return floats_.find(property) != floats_.end() || colors_.find(property) != colors_.end();
+    // Colours first: the name asked every frame (the hit tint's fade) is a colour.
+    return colors_.find(property) != colors_.end() || floats_.find(property) != floats_.end();
 }
 
 bool Material::SetColorIfPresent(std::string_view property, Color value) {

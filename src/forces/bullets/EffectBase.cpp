@@ -80,7 +80,11 @@ bool EffectBase::IsTargetTag(const engine::Collider* other) const {
     // Asked on every contact: the two tags are made once.
     static const std::string enemyTarget = IngameData::GetTargetTag(DamagePack::Owner::Enemy);
     static const std::string playerTarget = IngameData::GetTargetTag(DamagePack::Owner::Player);
-    return other && other->CompareTag(dmgPack.owner == DamagePack::Owner::Enemy ? enemyTarget : playerTarget);
+    if (!other) return false;
+    const std::string& target = dmgPack.owner == DamagePack::Owner::Enemy ? enemyTarget : playerTarget;
+    // The object's own tag, compared in line; a contact without an object falls back to the general ask.
+    const engine::GameObject* go = other->gameObject();
+    return go ? go->tag == target : other->CompareTag(target);
 }
 
 ObjectPoolReturn* EffectBase::MakeHitEffect(engine::Vector3 at, float life) {

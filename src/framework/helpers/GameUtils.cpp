@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -112,13 +113,34 @@ int64_t GameUtils::Multiply(int64_t val1, float val2, int32_t powVal) {
         }
         return p;
     }();
-    const int64_t d = kPowers[static_cast<size_t>(
-        std::clamp<int32_t>(powVal, 0, static_cast<int32_t>(kPowers.size()) - 1))];
+    const auto pw =
+        static_cast<size_t>(std::clamp<int32_t>(powVal, 0, static_cast<int32_t>(kPowers.size()) - 1));
+    const int64_t d = kPowers[pw];
     if (val2 == 0.0f) return 0;
-    const int64_t k = TruncToInt64(FloorAfterDecimal(static_cast<double>(val2), d) * static_cast<double>(d));
+    // k depends on val2's bits and the power alone. A hit asks with a few factors over and over (the
+    // range factor, often 1, and its enemy's fixed rate), so the last few are kept rather than floored
+    // and divided again. Key 0 is +0.0f at power 0, which never reaches here.
+    struct Factor {
+        uint64_t key = 0;
+        int64_t k = 0;
+    };
+    static thread_local std::array<Factor, 4> factors{};
+    static thread_local size_t nextFactor = 0;
+    const uint64_t key = (uint64_t{std::bit_cast<uint32_t>(val2)} << 8) | pw;
+    const Factor* hit = nullptr;
+    for (const Factor& f : factors)
+        if (f.key == key) hit = &f;
+    if (!hit) {
+        Factor& f = factors[nextFactor];
+        nextFactor = (nextFactor + 1) % factors.size();
+        f = {key, TruncToInt64(FloorAfterDecimal(static_cast<double>(val2), d) * static_cast<double>(d))};
+        hit = &f;
+    }
+    const int64_t k = hit->k;
     // The usual product fits 64 bits; the wide one only keeps a large amount times a large factor
-    // from wrapping. Both cut toward zero.
-    if (int64_t p; !__builtin_mul_overflow(val1, k, &p)) return p / d;
+    // from wrapping. Both cut toward zero. Two decimals is the usual power: its constant divisor
+    // spares the hardware division.
+    if (int64_t p; !__builtin_mul_overflow(val1, k, &p)) return pw == 2 ? p / 100 : p / d;
     return SaturateToInt64(static_cast<__int128>(val1) * k / d);
 }
 

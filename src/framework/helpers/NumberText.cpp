@@ -32,7 +32,8 @@ void NumberText::Set(DamageFontType decisionType, int64_t number, float poolRetu
         const bool shown = info.FontType == decisionType;
         if (label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
         if (!shown) continue;
-        label->SetText(FormattedNumber(number));
+        // An equal text is left as it is either way: the check spares the copy SetText takes.
+        if (const std::string& text = FormattedNumber(number); label->text() != text) label->SetText(text);
         if (engine::ui::TweenPlayer* player = info.PlayTweener.Get()) {
             player->tweenGroup = static_cast<int>(decisionType);
             player->resetOnPlay = true;

@@ -26,7 +26,11 @@ bool EraseRef(ObjectPool::RefList& list, const engine::GameObject* obj, size_t* 
     const engine::Ref<engine::GameObject> target(const_cast<engine::GameObject*>(obj));
     const bool live = obj && target.Get() == obj;
     if (hint && live && *hint < list.size() && list[*hint] == target) {
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*hint));
+        // Mostly the oldest out: taken off the front without the general erase.
+        if (*hint == 0)
+            list.pop_front();
+        else
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(*hint));
         return true;
     }
     const auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<engine::GameObject>& r) {

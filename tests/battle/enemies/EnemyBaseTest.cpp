@@ -432,4 +432,66 @@ TEST_F(EnemyBaseTest, InitBumpsTheArmingSerialAndClearsTheLastUse) {
     EXPECT_EQ(en.e->curHP, 1000);
 }
 
+// The step reads the attack range and the move speed of the stat block Init copied in: a pooled enemy
+// armed again with another block walks and stops by the new one.
+TEST_F(EnemyBaseTest, WalkAndReachFollowTheStatBlockOfEachInit) {
+    struct Block {
+        float moveSpd;
+        float atkRange;
+        float walked;  // along +z in one step of 0.5 s; 0 when the target is in reach
+    };
+    const Block blocks[] = {{2.0f, 1.0f, 1.0f}, {4.0f, 1.0f, 2.0f}, {2.0f, 20.0f, 0.0f}, {1.0f, 1.0f, 0.5f}};
+    Enemy en = Make(Row(eMonsterType::MT_Normal));
+    for (const Block& b : blocks) {
+        cMonster row = Row(eMonsterType::MT_Normal);
+        row.AT_MoveSPD = b.moveSpd;
+        row.AT_ATKRange = b.atkRange;
+        *en.row = row;
+        en.e->transform()->SetPosition(Vector3::zero());
+        en.e->Init(nullptr, {0.0f, 0.0f, 10.0f}, StatusBase(row, nullptr), *en.row, eMonsterType::MT_None);
+        Frame();
+        en.e->UpdateTic(0.5f);
+        EXPECT_FLOAT_EQ(en.e->transform()->position().z, b.walked) << b.moveSpd << " / " << b.atkRange;
+        if (b.walked > 0.0f) {
+            EXPECT_FLOAT_EQ(en.anim->GetState("Run")->speed, b.moveSpd) << "the run clip follows the speed";
+        } else {
+            EXPECT_TRUE(AttackStarted(en.e)) << "in reach of the new range";
+        }
+    }
+}
+
+// The tint fades on each material that has the property: as a colour it moves toward the recorded
+// shade, as a float alone the colour is added from white, and a material without it is left alone.
+TEST_F(EnemyBaseTest, TintFadeSetsOnlyMaterialsWithTheProperty) {
+    const engine::Color shade = engine::Color::FromBytes(40, 80, 120, 255);
+    const engine::Color red = engine::Color::FromBytes(255, 0, 0, 255);
+    struct Case {
+        const char* name;
+        bool colour;
+        bool asFloat;
+    };
+    const Case cases[] = {
+        {"a colour", true, false}, {"a float alone", false, true}, {"neither", false, false}};
+    for (const Case& c : cases) {
+        Enemy en = Make(Row(eMonsterType::MT_Normal));
+        auto mat = std::make_shared<engine::Material>();
+        if (c.colour) mat->SetColor("_ColorDim", red);
+        if (c.asFloat) mat->SetFloat("_ColorDim", 1.0f);
+        engine::Renderer* r = en.e->rendererMaterials[0].Get();
+        r->SetMaterial(mat);
+        en.e->materialColor[0].ShadedColor = shade;
+        en.e->colorChangeTime = 0.0f;
+        Frame();
+        const float t = 5.0f * engine::Time::deltaTime();
+        en.e->UpdateColor();
+        engine::Material* live = r->material();
+        if (!c.colour && !c.asFloat) {
+            EXPECT_FALSE(live->Colors().contains("_ColorDim")) << c.name;
+            continue;
+        }
+        const engine::Color want = engine::Color::Lerp(c.colour ? red : engine::Color::white(), shade, t);
+        EXPECT_EQ(live->GetColor("_ColorDim"), want) << c.name;
+    }
+}
+
 }  // namespace

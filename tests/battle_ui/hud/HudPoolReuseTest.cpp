@@ -180,4 +180,45 @@ TEST_F(HudPoolReuseTest, ANumberReturnsAtTheEarlierOfItsOwnTimeAndThePoolsArmedO
     }
 }
 
+// What the HUD keeps of a pooled object follows that object's components: a gauge taken off a shown
+// object is no longer filled, and one put in its place is.
+TEST_F(HudPoolReuseTest, AGaugeShownAgainFillsTheGaugeItHoldsNow) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    const engine::Vector3 world(2.0f, 1.0f, 5.0f);
+    const auto hit = [&](int64_t cur) {
+        hud->SetEnemyHPGauge(eMonsterType::MT_Normal, world, cur, 100, DamageFontType::None, 0);
+    };
+    for (int k = 0; k < PopupIngame::kHPGaugePool; ++k) hit(90);
+    ObjectPool& pool = Pool(PopupIngame::kHPGauge);
+    const engine::Ref<engine::GameObject> oldest = pool.OutList.front();
+    ASSERT_TRUE(oldest);
+    // Each object once more, so every one of them has been shown again.
+    for (int k = 0; k < PopupIngame::kHPGaugePool; ++k) hit(80);
+    ASSERT_EQ(pool.OutList.front(), oldest);
+    HPgauge* first = oldest->GetComponent<HPgauge>();
+    ASSERT_NE(first, nullptr);
+    const engine::Ref<engine::ui::Sprite> img = first->img;
+    ASSERT_TRUE(img);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.8f);
+
+    engine::DestroyImmediate(first);
+    hit(40);
+    EXPECT_EQ(pool.OutList.back(), oldest) << "shown again without its gauge";
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.8f) << "nothing fills the gauge taken off";
+
+    for (int k = 1; k < PopupIngame::kHPGaugePool; ++k) hit(50);
+    ASSERT_EQ(pool.OutList.front(), oldest);
+    // The new gauge shows through the next object's sprite, so a fill of the old one would show.
+    const HPgauge* next = pool.OutList[1]->GetComponent<HPgauge>();
+    ASSERT_NE(next, nullptr);
+    const engine::Ref<engine::ui::Sprite> nextImg = next->img;
+    ASSERT_TRUE(nextImg);
+    oldest->AddComponent<HPgauge>()->img = nextImg;
+    hit(30);
+    EXPECT_EQ(pool.OutList.back(), oldest);
+    EXPECT_FLOAT_EQ(nextImg->fillAmount(), 0.3f) << "the gauge put in its place is filled";
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.8f);
+}
+
 }  // namespace

@@ -107,4 +107,59 @@ TEST_F(AnimationFindState, StatesStampMovesWithEveryChangeOfTheListAndDiffersBet
     EXPECT_NE(copied->statesStamp(), anim->statesStamp()) << "a copy holds states of its own";
 }
 
+// Callers also skip reading a player while the newest stamp of all players holds, so every stamp given
+// (a list changed, a player made or copied) must be that newest one, and nothing else may move it.
+TEST_F(AnimationFindState, TheLastStampIsTheNewestGivenToAnyPlayer) {
+    EXPECT_EQ(Animation::LastStamp(), anim->statesStamp());
+    const uint64_t before = Animation::LastStamp();
+    anim->Play("Die");
+    anim->Advance(0.1f);
+    anim->Stop();
+    anim->FindStateIgnoringCase("attack_01");
+    EXPECT_EQ(Animation::LastStamp(), before) << "playing, advancing and finding give no stamp";
+
+    auto* other = GameObject::Create("Other")->AddComponent<Animation>();
+    const ClipPtr run = AnimationClip::Make("Run", 1.0f);
+    const struct {
+        const char* change;
+        std::function<const Animation*()> apply;
+    } changes[] = {
+        {"a player made", [&]() -> const Animation* { return other; }},
+        {"a clip added",
+         [&] {
+             anim->AddClip(run);
+             return anim;
+         }},
+        {"a clip added to the other",
+         [&] {
+             other->AddClip(run);
+             return other;
+         }},
+        {"a state replaced",
+         [&] {
+             anim->AddClip(AnimationClip::Make("Run2", 1.0f), "Run");
+             return anim;
+         }},
+        {"a state removed by name",
+         [&] {
+             anim->RemoveClip("Run");
+             return anim;
+         }},
+        {"states removed by clip",
+         [&] {
+             other->RemoveClip(run);
+             return other;
+         }},
+        {"a player copied", [&] { return static_cast<const Animation*>(Instantiate(anim)); }},
+    };
+    uint64_t last = before;
+    for (const auto& c : changes) {
+        const Animation* changed = c.apply();
+        ASSERT_NE(changed, nullptr) << c.change;
+        EXPECT_GT(Animation::LastStamp(), last) << c.change;
+        EXPECT_EQ(Animation::LastStamp(), changed->statesStamp()) << c.change;
+        last = Animation::LastStamp();
+    }
+}
+
 }  // namespace

@@ -177,6 +177,68 @@ TEST_F(CoreLifecycleTest, UpdateOrderStaysCreationOrderThroughManyTogglesCreates
     }
 }
 
+// A pool wakes its objects by the hundred between two frames, in the order they came back: they must
+// update (and late-update) among the ones already running in creation order, however many come back
+// at once and however far apart their creation lies.
+TEST_F(CoreLifecycleTest, ObjectsWokenByTheHundredUpdateInCreationOrder) {
+    class Both : public Component {
+      public:
+        int number = 0;
+        std::vector<int>* seen = nullptr;
+        std::vector<int>* seenLate = nullptr;
+        void Update() override { seen->push_back(number); }
+        void LateUpdate() override { seenLate->push_back(number); }
+    };
+    const struct {
+        const char* what;
+        int count;
+        int gapObjects;  // objects made and destroyed halfway, which spreads the creation numbers
+    } cases[] = {
+        {"a few", 40, 0},
+        {"a hundred, close together", 100, 0},
+        {"hundreds", 400, 0},
+        {"hundreds far apart", 300, 70000},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> seen, seenLate;
+        std::vector<Both*> all;
+        for (int i = 0; i < c.count; ++i) {
+            if (i == c.count / 2) {
+                for (int g = 0; g < c.gapObjects; ++g) DestroyImmediate(GameObject::Create("gap"));
+            }
+            auto* b = GameObject::Create("B")->AddComponent<Both>();
+            b->number = i;
+            b->seen = &seen;
+            b->seenLate = &seenLate;
+            all.push_back(b);
+        }
+        Frame();
+        uint32_t state = 99u + static_cast<uint32_t>(c.count);
+        auto roll = [&](uint32_t n) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % n;
+        };
+        // Three quarters sleep for a frame (they leave the lists), then wake in a shuffled order.
+        std::vector<Both*> sleepers;
+        for (Both* b : all)
+            if (roll(4) != 0) sleepers.push_back(b);
+        for (Both* b : sleepers) b->gameObject()->SetActive(false);
+        Frame();
+        for (size_t i = sleepers.size(); i > 1; --i)
+            std::swap(sleepers[i - 1], sleepers[roll(static_cast<uint32_t>(i))]);
+        for (Both* b : sleepers) b->gameObject()->SetActive(true);
+        seen.clear();
+        seenLate.clear();
+        Frame();
+        std::vector<int> expected(all.size());
+        for (size_t i = 0; i < all.size(); ++i) expected[i] = static_cast<int>(i);
+        EXPECT_EQ(seen, expected) << c.what;
+        EXPECT_EQ(seenLate, expected) << c.what;
+        for (Both* b : all) DestroyImmediate(b->gameObject());
+        Frame();
+    }
+}
+
 // Destroys its own object from Update, the way a popup's close button does.
 class SelfDestroyer : public Component {
   public:

@@ -250,6 +250,46 @@ TEST_P(BroadPhaseScenes, PairsByFlagsAndLooksUpBoxes) {
             }
 }
 
+// A box over the whole scene finds every shape, so the lookup writes right up to the end of a buffer
+// with room for exactly them all (the last cells' odd shapes and the padding after them included); a
+// box at each shape finds just those it overlaps, with or without some left out.
+TEST_P(BroadPhaseScenes, LooksUpEveryShapeIntoRoomForExactlyAll) {
+    const std::vector<Aabb> bounds = GetParam().make();
+    std::vector<uint32_t> slots;
+    std::vector<uint8_t> flags(bounds.size(), 3), keep;
+    for (uint32_t i = 0; i < bounds.size(); ++i) {
+        slots.push_back(i + 1);  // all above slot 0, so a lookup after 0 may find every one
+        keep.push_back(static_cast<uint8_t>(i % 3 != 0));
+    }
+    keep.push_back(1);
+    BroadPhase grid;
+    grid.Update(bounds.data(), slots.data(), flags.data(), bounds.size(), 3, true);
+    std::vector<Aabb> probes(bounds);
+    probes.push_back(Aabb{{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}});
+    for (size_t p = 0; p < probes.size(); ++p) {
+        std::vector<uint32_t> want;
+        for (uint32_t i = 0; i < bounds.size(); ++i)
+            if (BroadPhase::Pairs(probes[p], bounds[i])) want.push_back(i + 1);
+        if (p == bounds.size()) {
+            ASSERT_EQ(want.size(), grid.Size()) << "the box over all";
+        }
+        std::vector<uint32_t> out(grid.Size());  // exactly: a write past it fails under the sanitizer
+        std::vector<uint32_t> seen(
+            out.begin(),
+            out.begin() + static_cast<std::ptrdiff_t>(grid.CollectTouching(probes[p], 0, 0, out.data())));
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, want) << "probe " << p;
+        size_t kept = 0;
+        EXPECT_EQ(grid.CollectTouching(probes[p], 0, 0, keep.data(), out.data(), kept), want.size());
+        std::vector<uint32_t> keptSeen(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept));
+        std::sort(keptSeen.begin(), keptSeen.end());
+        std::vector<uint32_t> keptWant;
+        for (const uint32_t s : want)
+            if (keep[s]) keptWant.push_back(s);
+        EXPECT_EQ(keptSeen, keptWant) << "probe " << p;
+    }
+}
+
 // Enemies crowded on a ring about a tower's range, wider than all of them.
 std::vector<Aabb> RingAroundOneBigShape() {
     std::vector<Aabb> b{Shape::Sphere({0, 0, 0}, 1).Bounds()};

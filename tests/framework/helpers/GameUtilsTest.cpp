@@ -80,13 +80,16 @@ TEST(GameUtils, NumberFormatF2TruncatesEveryRoundAmountExactly) {
     }
 }
 
+// val1 x val2 at powVal decimals gives want.
+struct FixedPointCase {
+    int64_t val1;
+    float val2;
+    int32_t powVal;
+    int64_t want;
+};
+
 TEST(GameUtils, FixedPointMultiply) {
-    struct Case {
-        int64_t val1;
-        float val2;
-        int32_t powVal;
-        int64_t want;
-    };
+    using Case = FixedPointCase;
     const Case cases[] = {
         {1000, 1.15f, 2, 1130},  // k comes out one below the decimal digits
         {1000, 1.5f, 2, 1500},
@@ -120,6 +123,39 @@ TEST(GameUtils, FixedPointMultiply) {
     EXPECT_EQ(GameUtils::Multiply(2.5f, 3.0f), 7.5f);
     EXPECT_DOUBLE_EQ(GameUtils::FloorAfterDecimal(1.239, 100), 1.23);
     EXPECT_DOUBLE_EQ(GameUtils::FloorAfterDecimal(-1.231, 100), -1.24);
+}
+
+// The factor's fixed-point form is kept for the few factors asked last: more factors than are kept,
+// the same factor at other powers and any order of asking all give the answers of a first asking.
+TEST(GameUtils, FixedPointMultiplyAnswersTheSameWhateverWasAskedBefore) {
+    using Case = FixedPointCase;
+    const Case cases[] = {
+        {1000, 1.15f, 2, 1130},
+        {1000, 1.15f, 0, 1000},
+        {1000, 1.15f, 3, 1149},
+        {-7, 1.15f, 3, -8},
+        {1000, 0.29f, 2, 280},
+        {-7, 0.7f, 2, -4},
+        {1000, 1.0f, 2, 1000},
+        {-7, 2.5f, 3, -17},
+        {1000, 0.57f, 2, 560},
+        {1000, 1.13f, 1, 1100},
+        {1000, -0.0f, 2, 0},
+        {1000, 1.15f, -1, 1000},
+        {1000, std::numeric_limits<float>::quiet_NaN(), 2, 0},
+    };
+    const size_t n = std::size(cases);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t i = 0; i < n; ++i) {
+            // forward, backward, then each case twice in a row after its neighbour
+            const Case& c = cases[pass == 1 ? n - 1 - i : i];
+            EXPECT_EQ(GameUtils::Multiply(c.val1, c.val2, c.powVal), c.want)
+                << "pass " << pass << ": " << c.val1 << " x " << c.val2 << " at " << c.powVal;
+            if (pass == 2) {
+                EXPECT_EQ(GameUtils::Multiply(c.val1, c.val2, c.powVal), c.want);
+            }
+        }
+    }
 }
 
 TEST(GameUtils, PlusAndLerp) {
