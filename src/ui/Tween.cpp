@@ -62,23 +62,22 @@ void Tweener::OnEnable() {
     }
 }
 
-void Tweener::Play(bool forward) {
+void Tweener::Arm(bool forward) {
     direction_ = forward ? 1 : -1;
     if (!enabled()) SetEnabled(true);
     if (!started_) {
         started_ = true;
         delayLeft_ = delay;
     }
+}
+
+void Tweener::Play(bool forward) {
+    Arm(forward);
     if (delayLeft_ <= 0.0f) Sample(factor_, false);
 }
 
 void Tweener::PlayFromStart(bool forward) {
-    direction_ = forward ? 1 : -1;
-    if (!enabled()) SetEnabled(true);
-    if (!started_) {
-        started_ = true;
-        delayLeft_ = delay;
-    }
+    Arm(forward);
     ResetToBeginning();
 }
 

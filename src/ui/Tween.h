@@ -66,6 +66,9 @@ class Tweener : public StepComponent {
     virtual void OnUpdate(float eased, bool finished) = 0;
 
   private:
+    // What both plays do first: the direction, enabled, and the start delay armed once.
+    void Arm(bool forward);
+
     float factor_ = 0.0f;
     int direction_ = 1;
     bool started_ = false;

@@ -153,30 +153,54 @@ float PixelsPerUnitOf(const Camera* c) {
 
 }  // namespace
 
+const UICamera::Placement& UICamera::CurrentPlacement() const {
+    Placement& k = placement_;
+    const GameObject* go = gameObject();
+    const uint64_t edits = go ? go->ComponentEdits() : 0;
+    Camera* c = k.known && k.componentEdits == edits ? k.camera : camera();
+    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    const bool orthographic = c && c->orthographic;
+    const float orthographicSize = c ? c->orthographicSize : 0.0f;
+    const int32_t screenWidth = Device::ScreenWidth();
+    const int32_t screenHeight = Device::ScreenHeight();
+    if (k.known && k.componentEdits == edits && SameBits(k.rect, r) && k.orthographic == orthographic &&
+        SameBits(k.orthographicSize, orthographicSize) && k.screenWidth == screenWidth &&
+        k.screenHeight == screenHeight)
+        return k;
+    k.known = true;
+    k.componentEdits = edits;
+    k.camera = c;
+    k.rect = r;
+    k.orthographic = orthographic;
+    k.orthographicSize = orthographicSize;
+    k.screenWidth = screenWidth;
+    k.screenHeight = screenHeight;
+    const float sw = static_cast<float>(screenWidth);
+    const float sh = static_cast<float>(screenHeight);
+    k.cornerX = r.x * sw;
+    k.cornerY = r.y * sh;
+    k.halfX = r.width * sw * 0.5f;
+    k.halfY = r.height * sh * 0.5f;
+    k.pixelsPerUnit = PixelsPerUnitOf(c);
+    return k;
+}
+
 float UICamera::PixelsPerUnit() const {
     return PixelsPerUnitOf(camera());
 }
 
 Vector2 UICamera::WorldToScreen(Vector3 world) const {
-    Camera* c = camera();
-    Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    float sw = static_cast<float>(Device::ScreenWidth());
-    float sh = static_cast<float>(Device::ScreenHeight());
-    Vector3 p = transform()->position();
-    float ppu = PixelsPerUnitOf(c);
-    return {r.x * sw + r.width * sw * 0.5f + (world.x - p.x) * ppu,
-            r.y * sh + r.height * sh * 0.5f + (world.y - p.y) * ppu};
+    const Placement& k = CurrentPlacement();
+    const Vector3 p = transform()->position();
+    return {k.cornerX + k.halfX + (world.x - p.x) * k.pixelsPerUnit,
+            k.cornerY + k.halfY + (world.y - p.y) * k.pixelsPerUnit};
 }
 
 Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
-    Camera* c = camera();
-    Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    float sw = static_cast<float>(Device::ScreenWidth());
-    float sh = static_cast<float>(Device::ScreenHeight());
-    Vector3 p = transform()->position();
-    float ppu = PixelsPerUnitOf(c);
-    return {p.x + (screen.x - r.x * sw - r.width * sw * 0.5f) / ppu,
-            p.y + (screen.y - r.y * sh - r.height * sh * 0.5f) / ppu, 0.0f};
+    const Placement& k = CurrentPlacement();
+    const Vector3 p = transform()->position();
+    return {p.x + (screen.x - k.cornerX - k.halfX) / k.pixelsPerUnit,
+            p.y + (screen.y - k.cornerY - k.halfY) / k.pixelsPerUnit, 0.0f};
 }
 
 void UICamera::Awake() {

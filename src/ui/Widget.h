@@ -4,6 +4,7 @@
 // a UI camera maps it to screen pixels (origin bottom-left). Drawing and hit testing order widgets by
 // camera depth, then panel depth, then widget depth, then hierarchy order.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,36 @@ class UICamera : public Component {
     static UICamera* For(const GameObject* go);
     // The same among these cameras (callers that ask for many objects gather the cameras once).
     static UICamera* For(const GameObject* go, const std::vector<UICamera*>& cameras);
+
+  private:
+    // The camera on this object and what placing a point takes from it and the screen, worked out
+    // again when the object's component list or one of those values changes: the HUD places hundreds
+    // of points a frame through this camera.
+    struct Placement {
+        Placement() = default;
+        // A copy sits on another object, whose camera is another one.
+        Placement(const Placement&) {}
+        Placement& operator=(const Placement&) {
+            known = false;
+            return *this;
+        }
+
+        bool known = false;
+        uint64_t componentEdits = 0;
+        Camera* camera = nullptr;
+        // From: the camera's settings and the screen size.
+        Rect rect;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        int32_t screenWidth = 0;
+        int32_t screenHeight = 0;
+        // To: the rect's corner and half size in pixels, and the pixels per unit.
+        float cornerX = 0.0f, cornerY = 0.0f;
+        float halfX = 0.0f, halfY = 0.0f;
+        float pixelsPerUnit = 1.0f;
+    };
+    mutable Placement placement_;
+    const Placement& CurrentPlacement() const;
 };
 
 #define Clipping_LIST(X) X(None, 0) X(SoftClip, 3) X(ConstrainButDontClip, 4)

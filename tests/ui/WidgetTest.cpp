@@ -1,6 +1,9 @@
 // The root's rescaling, anchors, tables and render queues.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/platform/Device.h"
 #include "testkit/ui/UiFixture.h"
 
@@ -82,4 +85,108 @@ TEST_F(WidgetTest, RenderQueueCountsUpWithinAPanelUnlessExplicit) {
     panel->explicitRenderQueue = true;
     panel->startingRenderQueue = 3100;
     EXPECT_EQ(front->RenderQueue(), 3100);
+}
+
+namespace {
+
+bool SameBits3(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits2(Vector2 a, Vector2 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+
+// The UI camera's placement written out, everything looked up on each call.
+float PlainPixelsPerUnit(const Camera* c) {
+    if (!c || !c->orthographic || c->orthographicSize <= 0.0f) return 1.0f;
+    return static_cast<float>(Device::ScreenHeight()) * c->rect.height / (2.0f * c->orthographicSize);
+}
+Vector3 PlainScreenToWorld(const UICamera& u, Vector2 s) {
+    const Camera* c = u.GetComponent<Camera>();
+    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    const float sw = static_cast<float>(Device::ScreenWidth()),
+                sh = static_cast<float>(Device::ScreenHeight());
+    const Vector3 p = u.transform()->position();
+    const float ppu = PlainPixelsPerUnit(c);
+    return {p.x + (s.x - r.x * sw - r.width * sw * 0.5f) / ppu,
+            p.y + (s.y - r.y * sh - r.height * sh * 0.5f) / ppu, 0.0f};
+}
+Vector2 PlainWorldToScreen(const UICamera& u, Vector3 w) {
+    const Camera* c = u.GetComponent<Camera>();
+    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    const float sw = static_cast<float>(Device::ScreenWidth()),
+                sh = static_cast<float>(Device::ScreenHeight());
+    const Vector3 p = u.transform()->position();
+    const float ppu = PlainPixelsPerUnit(c);
+    return {r.x * sw + r.width * sw * 0.5f + (w.x - p.x) * ppu,
+            r.y * sh + r.height * sh * 0.5f + (w.y - p.y) * ppu};
+}
+
+}  // namespace
+
+// Each input of the UI camera's placement changed between two placements (the camera's settings, the
+// screen, the camera's object moving, its camera removed and added): the second carries the bits of
+// the written-out placement. A copy places through its own camera.
+TEST_F(WidgetTest, UICameraPlacementFollowsEveryChangeOfItsInputs) {
+    GameObject* root = MakeRoot("Root");
+    UICamera* ui = root->GetComponentInChildren<UICamera>();
+    ASSERT_NE(ui, nullptr);
+    auto cam = [&] { return ui->GetComponent<Camera>(); };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"rect x", [&] { cam()->rect.x = 0.25f; }},
+        {"rect y", [&] { cam()->rect.y = -0.5f; }},
+        {"rect width", [&] { cam()->rect.width = 0.5f; }},
+        {"rect height", [&] { cam()->rect.height = 0.75f; }},
+        {"orthographic off", [&] { cam()->orthographic = false; }},
+        {"orthographic on", [&] { cam()->orthographic = true; }},
+        {"orthographic size", [&] { cam()->orthographicSize = 3.5f; }},
+        {"orthographic size zero", [&] { cam()->orthographicSize = 0.0f; }},
+        {"orthographic size infinite", [&] { cam()->orthographicSize = inf; }},
+        {"orthographic size back", [&] { cam()->orthographicSize = 1.0f; }},
+        {"screen width", [&] { Device::SetScreenSize(1440, Device::ScreenHeight()); }},
+        {"screen height", [&] { Device::SetScreenSize(Device::ScreenWidth(), 2340); }},
+        {"camera object moved",
+         [&] {
+             ui->transform()->SetLocalPosition({3.0f, -2.0f, 0.0f});
+         }},
+        {"root moved",
+         [&] {
+             root->transform()->SetPosition({-0.0f, 7.0f, 1.0f});
+         }},
+        {"camera removed", [&] { DestroyImmediate(cam()); }},
+        {"camera added",
+         [&] {
+             Camera* c = ui->gameObject()->AddComponent<Camera>();
+             c->orthographic = true;
+             c->orthographicSize = 2.0f;
+             c->rect = Rect(0.1f, 0.2f, 0.6f, 0.7f);
+         }},
+    };
+    const Vector2 screens[] = {{0, 0}, {540, 960}, {-0.0f, 1e-40f}, {inf, 3}};
+    const Vector3 worlds[] = {{0, 0, 0}, {1.25f, -3, 4}, {-0.0f, -0.0f, 0}, {1e-40f, -inf, 0}};
+    auto expectPlain = [&](const UICamera& u, const char* when) {
+        for (const Vector2& s : screens)
+            EXPECT_TRUE(SameBits3(u.ScreenToWorld(s), PlainScreenToWorld(u, s))) << when << " screen " << s.x;
+        for (const Vector3& w : worlds)
+            EXPECT_TRUE(SameBits2(u.WorldToScreen(w), PlainWorldToScreen(u, w))) << when << " world " << w.x;
+        EXPECT_TRUE(SameBits(u.PixelsPerUnit(), PlainPixelsPerUnit(u.GetComponent<Camera>()))) << when;
+    };
+    expectPlain(*ui, "start");
+    for (const Change& ch : changes) {
+        ch.apply();
+        expectPlain(*ui, ch.name);
+    }
+    ASSERT_NE(cam(), nullptr);
+    GameObject* copy = Instantiate(ui->gameObject(), root->transform());
+    UICamera* copied = copy->GetComponent<UICamera>();
+    ASSERT_NE(copied, nullptr);
+    copy->GetComponent<Camera>()->orthographicSize = 8.0f;
+    expectPlain(*copied, "copy");
+    expectPlain(*ui, "source after the copy");
+    Device::SetScreenSize(Device::kDefaultWidth, Device::kDefaultHeight);
 }

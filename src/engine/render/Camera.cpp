@@ -108,35 +108,50 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-namespace {
-
-// The tangent of half the field of view: the HUD projects hundreds of points a frame through one camera.
-float HalfFovTan(float fieldOfView) {
-    thread_local float lastFov = 0.0f;
-    thread_local float lastTan = 0.0f;
-    thread_local bool known = false;
-    // Compared by bits: NaN and signed zeros keep their own results.
-    if (!known || !SameBits(fieldOfView, lastFov)) {
-        lastTan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-        lastFov = fieldOfView;
-        known = true;
-    }
-    return lastTan;
+const Camera::Projection& Camera::CurrentProjection() const {
+    Projection& k = projection_;
+    const Transform* t = transform();
+    const bool placed = t != nullptr;
+    const Vector3 position = placed ? t->position() : Vector3::zero();
+    const Quaternion rotation = placed ? t->rotation() : Quaternion::identity();
+    const int32_t screenWidth = Device::ScreenWidth();
+    const int32_t screenHeight = Device::ScreenHeight();
+    if (k.known && k.placed == placed && SameBits(k.position, position) && SameBits(k.rotation, rotation) &&
+        SameBits(k.fieldOfView, fieldOfView) && SameBits(k.orthographicSize, orthographicSize) &&
+        k.orthographic == orthographic && SameBits(k.rect, rect) && k.screenWidth == screenWidth &&
+        k.screenHeight == screenHeight)
+        return k;
+    k.known = true;
+    k.placed = placed;
+    k.position = position;
+    k.rotation = rotation;
+    k.fieldOfView = fieldOfView;
+    k.orthographicSize = orthographicSize;
+    k.orthographic = orthographic;
+    k.rect = rect;
+    k.screenWidth = screenWidth;
+    k.screenHeight = screenHeight;
+    k.toCamera = Quaternion::Inverse(rotation);
+    k.halfFovTan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    k.pixelWidth = pixelWidth();
+    k.pixelHeight = pixelHeight();
+    k.aspect =
+        k.pixelHeight > 0 ? static_cast<float>(k.pixelWidth) / static_cast<float>(k.pixelHeight) : 1.0f;
+    k.x0 = rect.x * static_cast<float>(screenWidth);
+    k.y0 = rect.y * static_cast<float>(screenHeight);
+    return k;
 }
 
-Vector3 ToViewport(const Camera& c, Vector3 world, float aspect) {
-    const Transform* t = c.transform();
-    Vector3 p = t ? Quaternion::Inverse(t->rotation()) * (world - t->position()) : world;
-    float halfH = c.orthographic ? c.orthographicSize : p.z * HalfFovTan(c.fieldOfView);
+Vector3 Camera::Projection::ToViewport(Vector3 world) const {
+    const Vector3 p = placed ? toCamera * (world - position) : world;
+    const float halfH = orthographic ? orthographicSize : p.z * halfFovTan;
     if (halfH == 0.0f) return {0.5f, 0.5f, p.z};
-    float halfW = halfH * aspect;
+    const float halfW = halfH * aspect;
     return {p.x / (2.0f * halfW) + 0.5f, p.y / (2.0f * halfH) + 0.5f, p.z};
 }
 
-}  // namespace
-
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    return ToViewport(*this, world, aspect());
+    return CurrentProjection().ToViewport(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -163,13 +178,10 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     // ViewportToScreenPoint(WorldToViewportPoint(world)), the pixel sizes worked out once.
-    const int pw = pixelWidth();
-    const int ph = pixelHeight();
-    const float aspectRatio = ph > 0 ? static_cast<float>(pw) / static_cast<float>(ph) : 1.0f;
-    const Vector3 v = ToViewport(*this, world, aspectRatio);
-    float x0 = rect.x * static_cast<float>(Device::ScreenWidth());
-    float y0 = rect.y * static_cast<float>(Device::ScreenHeight());
-    return {x0 + v.x * static_cast<float>(pw), y0 + v.y * static_cast<float>(ph), v.z};
+    const Projection& k = CurrentProjection();
+    const Vector3 v = k.ToViewport(world);
+    return {k.x0 + v.x * static_cast<float>(k.pixelWidth), k.y0 + v.y * static_cast<float>(k.pixelHeight),
+            v.z};
 }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));

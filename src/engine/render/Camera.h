@@ -1,6 +1,7 @@
 #pragma once
 // A camera record: the game sets it, the view and the UI hit test read it. Screen points are in
 // pixels from the bottom-left corner; z is the distance in front of the camera.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,35 @@ class Camera : public Component {
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+  private:
+    // What projecting a point takes from the camera alone, worked out again only when a value it comes
+    // from differs in some bit: the HUD projects hundreds of points a frame through one camera.
+    struct Projection {
+        bool known = false;
+        // From: the world placement (when there is a transform), the settings and the screen size.
+        bool placed = false;
+        Vector3 position;
+        Quaternion rotation;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        bool orthographic = false;
+        Rect rect;
+        int32_t screenWidth = 0;
+        int32_t screenHeight = 0;
+        // To (the inverse turn is applied as a quaternion, as before, so each point rounds as it did).
+        Quaternion toCamera;
+        float halfFovTan = 0.0f;
+        float aspect = 1.0f;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        float x0 = 0.0f;
+        float y0 = 0.0f;
+
+        Vector3 ToViewport(Vector3 world) const;
+    };
+    mutable Projection projection_;
+    const Projection& CurrentProjection() const;
 };
 
 }  // namespace engine
