@@ -89,37 +89,34 @@ TEST_F(WidgetTest, RenderQueueCountsUpWithinAPanelUnlessExplicit) {
 
 namespace {
 
-bool SameBits3(Vector3 a, Vector3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-bool SameBits2(Vector2 a, Vector2 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
-}
-
 // The UI camera's placement written out, everything looked up on each call.
 float PlainPixelsPerUnit(const Camera* c) {
     if (!c || !c->orthographic || c->orthographicSize <= 0.0f) return 1.0f;
     return static_cast<float>(Device::ScreenHeight()) * c->rect.height / (2.0f * c->orthographicSize);
 }
+struct PlainPlacement {
+    explicit PlainPlacement(const UICamera& u)
+        : camera(u.GetComponent<Camera>()),
+          r(camera ? camera->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f)),
+          sw(static_cast<float>(Device::ScreenWidth())),
+          sh(static_cast<float>(Device::ScreenHeight())),
+          p(u.transform()->position()),
+          ppu(PlainPixelsPerUnit(camera)) {}
+    const Camera* camera;
+    Rect r;
+    float sw, sh;
+    Vector3 p;
+    float ppu;
+};
 Vector3 PlainScreenToWorld(const UICamera& u, Vector2 s) {
-    const Camera* c = u.GetComponent<Camera>();
-    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    const float sw = static_cast<float>(Device::ScreenWidth()),
-                sh = static_cast<float>(Device::ScreenHeight());
-    const Vector3 p = u.transform()->position();
-    const float ppu = PlainPixelsPerUnit(c);
-    return {p.x + (s.x - r.x * sw - r.width * sw * 0.5f) / ppu,
-            p.y + (s.y - r.y * sh - r.height * sh * 0.5f) / ppu, 0.0f};
+    const PlainPlacement k(u);
+    return {k.p.x + (s.x - k.r.x * k.sw - k.r.width * k.sw * 0.5f) / k.ppu,
+            k.p.y + (s.y - k.r.y * k.sh - k.r.height * k.sh * 0.5f) / k.ppu, 0.0f};
 }
 Vector2 PlainWorldToScreen(const UICamera& u, Vector3 w) {
-    const Camera* c = u.GetComponent<Camera>();
-    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    const float sw = static_cast<float>(Device::ScreenWidth()),
-                sh = static_cast<float>(Device::ScreenHeight());
-    const Vector3 p = u.transform()->position();
-    const float ppu = PlainPixelsPerUnit(c);
-    return {r.x * sw + r.width * sw * 0.5f + (w.x - p.x) * ppu,
-            r.y * sh + r.height * sh * 0.5f + (w.y - p.y) * ppu};
+    const PlainPlacement k(u);
+    return {k.r.x * k.sw + k.r.width * k.sw * 0.5f + (w.x - k.p.x) * k.ppu,
+            k.r.y * k.sh + k.r.height * k.sh * 0.5f + (w.y - k.p.y) * k.ppu};
 }
 
 }  // namespace
@@ -171,9 +168,9 @@ TEST_F(WidgetTest, UICameraPlacementFollowsEveryChangeOfItsInputs) {
     const Vector3 worlds[] = {{0, 0, 0}, {1.25f, -3, 4}, {-0.0f, -0.0f, 0}, {1e-40f, -inf, 0}};
     auto expectPlain = [&](const UICamera& u, const char* when) {
         for (const Vector2& s : screens)
-            EXPECT_TRUE(SameBits3(u.ScreenToWorld(s), PlainScreenToWorld(u, s))) << when << " screen " << s.x;
+            EXPECT_TRUE(SameBits(u.ScreenToWorld(s), PlainScreenToWorld(u, s))) << when << " screen " << s.x;
         for (const Vector3& w : worlds)
-            EXPECT_TRUE(SameBits2(u.WorldToScreen(w), PlainWorldToScreen(u, w))) << when << " world " << w.x;
+            EXPECT_TRUE(SameBits(u.WorldToScreen(w), PlainWorldToScreen(u, w))) << when << " world " << w.x;
         EXPECT_TRUE(SameBits(u.PixelsPerUnit(), PlainPixelsPerUnit(u.GetComponent<Camera>()))) << when;
     };
     expectPlain(*ui, "start");
