@@ -516,6 +516,7 @@ void PopupIngame::ShowBossBar(int64_t cur, int64_t max) {
 void PopupIngame::PlayCreateEffect(const char* objName, bool isBoss) {
     if (SoundPlay* sound = SoundPlay::instance()) sound->Play(true, "Warning", Sound_Type::Not_Overlap);
     if (!panelObj) return;
+    FlushPendingShows();
     ObjectReturnCallBack cb;
     if (isBoss) {
         engine::Ref<PopupIngame> self(this);

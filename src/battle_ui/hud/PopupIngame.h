@@ -25,6 +25,7 @@
 #include "ui/Tween.h"
 #include "ui/Widget.h"
 
+class HPgauge;
 class Icon_WaveInfo;
 class IngameSkillButton;
 class StatusLevelList;
@@ -155,6 +156,7 @@ class PopupIngame : public PopupBase {
     void InitPopup() override;
     // Starts the music of the battle's mode.
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // ---- Entry points of the battle ------------------------------------------------------------------
@@ -222,6 +224,10 @@ class PopupIngame : public PopupBase {
                          DamageFontType fT, int64_t dmg, bool sameAsLast = false);
     // A world position in the local space of panelObj, through the main and the UI camera.
     engine::Vector3 WorldToPanel(engine::Vector3 pos) const;
+    // Shows what the hits of the running physics step asked for (see PendingShow); a no-op when nothing
+    // waits. Everything that touches the pooled gauges and numbers or the panel's children in between
+    // calls it first.
+    void FlushPendingShows();
 
     // Registers the screen's templates and its widgets' (the pooled effects, gauges and icons).
     static void RegisterTemplate();
@@ -234,6 +240,35 @@ class PopupIngame : public PopupBase {
         bool valid = false;
     };
     KeptPlace keptPlace;
+
+    // Inside a physics step, a hit's gauge or number that can only hand out again the oldest one out of
+    // its pool takes that object off the front of the out list at once (so the next ask finds the next
+    // one) and draws its random offset, but the showing itself (sibling move, return timer, placement,
+    // fill, text and tweens) waits for the end of the step. An object asked for again by then is shown
+    // once, as its last ask: nothing looks at it in between, so what stands afterwards is what showing
+    // it at every ask would have left, in the same sibling and timer order.
+    struct PendingShow {
+        engine::Ref<engine::GameObject> object;
+        uint64_t edits = 0;
+        ObjectPoolReturn* opr = nullptr;
+        HPgauge* gauge = nullptr;
+        NumberText* number = nullptr;
+        engine::Transform* parent = nullptr;
+        float returnTime = 0.0f;
+        // The last ask's place among all asks.
+        uint64_t order = 0;
+        engine::Vector3 placed;
+        int64_t cur = 0, max = 0;
+        DamageFontType fontType = DamageFontType::None;
+        int64_t dmg = 0;
+        bool isNumber = false;
+    };
+    std::vector<PendingShow> pendingShows;
+    uint64_t showAsks = 0;
+    // Takes the oldest object out of the pool for a waiting show; null when that shortcut does not
+    // apply (the caller then shows at once, after the waiting ones).
+    PendingShow* QueueOldestOut(const char* objName, engine::Transform* parent, float returnTime);
+    static bool InReportingStep();
 
     void InitMain(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);
     void InitDungeon(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);
@@ -251,8 +286,9 @@ class PopupIngame : public PopupBase {
     void TurnWheel(int32_t slot);
     engine::Routine BerserkerRoutine(float t);
     void OnDropFlightEnd(engine::Ref<engine::GameObject> box);
-    // Shows the number; true when only the number itself was touched (an object out handed out again).
-    bool ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg);
+    // Shows the number (held while `hold`, see PendingShow); true when only the number itself was
+    // touched (an object out handed out again).
+    bool ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg, bool hold);
 
     engine::RoutineHandle berserkerRoutine;
 };

@@ -1,5 +1,6 @@
 // PopupIngame's drop-skill slots and their flight and unlock, its coin-upgrade rows and the floating
 // enemy gauges and damage numbers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "battle_ui/hud/PopupIngame.h"
 #include "battle_ui/hud/StatusLevelList.h"
 #include "data/localization/NuvLocalization.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/values/Math.h"
 #include "engine/values/Random.h"
 #include "framework/gamemanager/GameManager.h"
@@ -110,6 +113,9 @@ struct HudParts {
     NumberText* number = nullptr;
 };
 
+// Batches of waiting shows are numbered from 1; 0 marks none.
+uint64_t g_showBatch = 1;
+
 // `ref` names the live `go`. Slot 0 names nothing, so an unused entry never matches. Two places per
 // key (a pooled object's slots lie far apart, at a stride that a plain modulo would fold together);
 // a miss replaces the entry of the two found longer ago.
@@ -138,6 +144,41 @@ HudParts PartsOf(const engine::Ref<engine::GameObject>& ref, const engine::GameO
     return e.parts;
 }
 
+// Whether the oldest object out of `pool` may be handed out again where it stands (see below).
+bool MayReuseInPlace(const ObjectPoolManager* pools, engine::GameObject* go, const char* objName,
+                     const engine::Transform* parent, const ObjectPoolReturn* opr) {
+    if (!go || !go->ActiveInHierarchy() || go->name != objName || go->transform()->parent() != parent)
+        return false;
+    if (!opr || opr->ObjectReturnCB || opr->ObjectReturnCB_Pool) return false;
+    for (const auto& listed : pools->endForcedReturnList)
+        if (listed.Get() == opr) return false;
+    return true;
+}
+
+// What handing out again does first, at once: the object leaves the front of the out list for its
+// back, as a return and a fresh take would leave it.
+void TakeOldestOut(ObjectPool* pool, ObjectPoolReturn* opr) {
+    opr->IsDeathDestroy = false;
+    // The pool would also have dropped the destroyed entries it passed on its way to this one.
+    std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
+    const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
+    pool->OutList.pop_front();
+    pool->OutList.push_back(oldest);
+}
+
+// The rest of handing out again: last among its siblings, its return timer armed anew, the
+// placement it was recorded with.
+void ShowInPlace(engine::GameObject* go, ObjectPoolReturn* opr, const engine::Transform* parent,
+                 float returnTime) {
+    engine::Transform* t = go->transform();
+    if (!parent || parent->GetChild(parent->childCount() - 1) != t) t->SetAsLastSibling();
+    opr->InitROP(returnTime, nullptr, nullptr);
+    const TransformInfo& info = opr->OriginalTransform;
+    t->SetLocalPosition(info.Pos);
+    SetLocalTurn(t, info.Rotation);
+    t->SetLocalScale(info.Scale);
+}
+
 // With no idle object, the oldest one out is handed out again where it stands, ending as returning it
 // and taking it back would leave it (the same object, placement, arming, last among its siblings, last
 // out of its pool), without switching it off and on and moving it through the pool's root: a burst of
@@ -149,25 +190,11 @@ HudParts ReuseOldestOut(const char* objName, engine::Transform* parent, float re
     if (!pool || pool->IdleCount() > 0 || pool->OutList.empty()) return {};
     const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
     engine::GameObject* go = oldest.Get();
-    if (!go || !go->ActiveInHierarchy() || go->name != objName || go->transform()->parent() != parent)
-        return {};
+    if (!go) return {};
     const HudParts parts = PartsOf(oldest, go);
-    ObjectPoolReturn* opr = parts.opr;
-    if (!opr || opr->ObjectReturnCB || opr->ObjectReturnCB_Pool) return {};
-    for (const auto& listed : pools->endForcedReturnList)
-        if (listed.Get() == opr) return {};
-    opr->IsDeathDestroy = false;
-    // The pool would also have dropped the destroyed entries it passed on its way to this one.
-    std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
-    pool->OutList.pop_front();
-    pool->OutList.push_back(oldest);
-    engine::Transform* t = go->transform();
-    if (!parent || parent->GetChild(parent->childCount() - 1) != t) t->SetAsLastSibling();
-    opr->InitROP(returnTime, nullptr, nullptr);
-    const TransformInfo& info = opr->OriginalTransform;
-    t->SetLocalPosition(info.Pos);
-    SetLocalTurn(t, info.Rotation);
-    t->SetLocalScale(info.Scale);
+    if (!MayReuseInPlace(pools, go, objName, parent, parts.opr)) return {};
+    TakeOldestOut(pool, parts.opr);
+    ShowInPlace(go, parts.opr, parent, returnTime);
     return parts;
 }
 
@@ -190,6 +217,32 @@ HudParts ShowPooled(const char* objName, engine::Transform* parent, float return
     // What was made is what the caller works on, whichever component the lookup found first.
     parts.opr = made;
     return parts;
+}
+
+// The screen whose shows wait, and the step whose end last applied them. The flush runs as a Physics
+// phase handler added after the physics step's own, so it follows every report of the step; shows are
+// held only from the first step it sees whole.
+engine::Ref<PopupIngame> g_waitingHud;
+int64_t g_flushedStep = -1;
+int64_t g_holdFromStep = -1;
+
+void InstallStepFlush() {
+    if (g_holdFromStep >= 0) return;
+    engine::Physics::Install();
+    engine::Frame::AddPhaseHandler(engine::FramePhase::Physics, [] {
+        g_flushedStep = engine::Physics::StepCount();
+        PopupIngame* hud = g_waitingHud.Get();
+        g_waitingHud = engine::Ref<PopupIngame>();
+        if (hud) hud->FlushPendingShows();
+    });
+    // A handler added during a phase first runs in the next one.
+    g_holdFromStep = engine::Physics::StepCount() + (engine::Time::inFixedTimeStep() ? 1 : 0);
+    // A reset starts the step count again (and ends every screen).
+    engine::Engine::AddResetHook([] {
+        g_flushedStep = -1;
+        g_holdFromStep = 0;
+        g_waitingHud = engine::Ref<PopupIngame>();
+    });
 }
 
 void Restart(const engine::Ref<engine::GameObject>& go) {
@@ -242,6 +295,7 @@ void PopupIngame::StartDropSkillEffect(engine::Vector3 pos,
         }
     }
     if (!slot || !panelObj) return;
+    FlushPendingShows();
     engine::Vector3 from = WorldToPanel(pos);
     from.z = 0.0f;
     ObjectPoolReturn* made =
@@ -433,8 +487,119 @@ bool PopupIngame::OnClickLevelUp(eAbilityType a) {
 
 // ---- Enemy gauges and numbers ----------------------------------------------------------------------
 
+bool PopupIngame::InReportingStep() {
+    if (g_holdFromStep < 0 || !engine::Time::inFixedTimeStep()) return false;
+    const int64_t step = engine::Physics::StepCount();
+    return step != g_flushedStep && step >= g_holdFromStep;
+}
+
+PopupIngame::PendingShow* PopupIngame::QueueOldestOut(const char* objName, engine::Transform* parent,
+                                                      float returnTime) {
+    // What a batch has found, by the handle alone: its pools, and for each ask the waiting show it
+    // went to. Nothing touches a pool's lists until the batch is shown, so with n objects out the
+    // front is the object asked for n asks before, checked then.
+    struct BatchPool {
+        const char* name = nullptr;
+        ObjectPool* pool = nullptr;
+        uint64_t batch = 0;
+        std::vector<size_t> asked;
+    };
+    static BatchPool batchPools[2];
+    BatchPool* bp = nullptr;
+    for (BatchPool& b : batchPools)
+        if (b.name == objName && b.batch == g_showBatch) bp = &b;
+    ObjectPoolManager* pools = ObjectPoolManager::Existing();
+    if (!bp) {
+        ObjectPool* found = pools ? HudPool(pools, objName) : nullptr;
+        if (!found) return nullptr;
+        bp = &batchPools[batchPools[0].name == objName || batchPools[0].batch != g_showBatch ? 0 : 1];
+        bp->name = objName;
+        bp->pool = found;
+        bp->batch = g_showBatch;
+        bp->asked.clear();
+    }
+    ObjectPool* pool = bp->pool;
+    if ((!pool->PoolList.empty() && pool->IdleCount() > 0) || pool->OutList.empty()) return nullptr;
+    if (g_waitingHud.Get() != this) {
+        if (PopupIngame* other = g_waitingHud.Get()) other->FlushPendingShows();
+        g_waitingHud = engine::Ref<PopupIngame>(this);
+    }
+    const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
+    const size_t out = pool->OutList.size();
+    PendingShow* show = nullptr;
+    if (bp->asked.size() >= out) {
+        const size_t k = bp->asked[bp->asked.size() - out];
+        if (k < pendingShows.size() && pendingShows[k].object == oldest && pendingShows[k].parent == parent) {
+            show = &pendingShows[k];
+            pool->OutList.pop_front();
+            pool->OutList.push_back(oldest);
+            bp->asked.push_back(k);
+        }
+    }
+    if (!show) {
+        engine::GameObject* go = oldest.Get();
+        if (!go || !pools) return nullptr;
+        const HudParts parts = PartsOf(oldest, go);
+        if (!MayReuseInPlace(pools, go, objName, parent, parts.opr)) return nullptr;
+        TakeOldestOut(pool, parts.opr);
+        bp->asked.push_back(pendingShows.size());
+        show = &pendingShows.emplace_back();
+        show->object = oldest;
+        show->edits = parts.edits;
+        show->opr = parts.opr;
+        show->gauge = parts.gauge;
+        show->number = parts.number;
+        show->parent = parent;
+    }
+    show->returnTime = returnTime;
+    show->order = ++showAsks;
+    return show;
+}
+
+void PopupIngame::FlushPendingShows() {
+    if (pendingShows.empty()) return;
+    // Later asks (none are expected while showing) start a batch of their own.
+    std::vector<PendingShow> shows;
+    shows.swap(pendingShows);
+    ++g_showBatch;
+    if (g_waitingHud.Get() == this) g_waitingHud = engine::Ref<PopupIngame>();
+    std::sort(shows.begin(), shows.end(),
+              [](const PendingShow& a, const PendingShow& b) { return a.order < b.order; });
+    for (const PendingShow& s : shows) {
+        engine::GameObject* go = s.object.Get();
+        if (!go) continue;
+        ObjectPoolReturn* opr = s.opr;
+        HPgauge* gauge = s.gauge;
+        NumberText* number = s.number;
+        if (go->ComponentEdits() != s.edits) {
+            opr = go->GetComponent<ObjectPoolReturn>();
+            gauge = go->GetComponent<HPgauge>();
+            number = go->GetComponent<NumberText>();
+            if (!opr) continue;
+        }
+        ShowInPlace(go, opr, go->transform()->parent(), s.returnTime);
+        if (s.isNumber) {
+            if (number) number->Set(s.fontType, s.dmg, kNumberTextTime);
+        } else if (gauge) {
+            gauge->Set(s.cur, s.max);
+        }
+        opr->transform()->SetLocalPosition(s.placed);
+    }
+    // The storage serves the next batch.
+    shows.clear();
+    if (pendingShows.empty()) pendingShows.swap(shows);
+}
+
+void PopupIngame::OnDisable() {
+    FlushPendingShows();
+    PopupBase::OnDisable();
+}
+
 void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int64_t cur, int64_t max,
                                   DamageFontType fT, int64_t dmg, bool sameAsLast) {
+    InstallStepFlush();
+    const bool hold = InReportingStep();
+    if (!hold) FlushPendingShows();
     // The projection is a pure function of the point, the two cameras and the panel: with the caller
     // having changed nothing and the last call having touched only its number, it gives the same bits.
     const bool kept = sameAsLast && keptPlace.valid && SameBits(keptPlace.pos, pos);
@@ -449,24 +614,45 @@ void PopupIngame::SetEnemyHPGauge(eMonsterType monType, engine::Vector3 pos, int
         if (bossHPBar.explain)
             bossHPBar.explain->SetText(NuvLocalization::Format(kSheet, kCurMaxKey, cur, max));
     } else if (panelObj) {
-        const HudParts shown = ShowPooled(kHPGauge, panelObj->transform(), kHPGaugeTime);
-        if (shown.opr) {
-            if (shown.gauge) shown.gauge->Set(cur, max);
-            shown.opr->transform()->SetLocalPosition(placed);
+        engine::Transform* panel = panelObj->transform();
+        if (PendingShow* show = hold ? QueueOldestOut(kHPGauge, panel, kHPGaugeTime) : nullptr) {
+            show->isNumber = false;
+            show->cur = cur;
+            show->max = max;
+            show->placed = placed;
+        } else {
+            FlushPendingShows();
+            const HudParts shown = ShowPooled(kHPGauge, panel, kHPGaugeTime);
+            if (shown.opr) {
+                if (shown.gauge) shown.gauge->Set(cur, max);
+                shown.opr->transform()->SetLocalPosition(placed);
+            }
         }
     }
-    if (fT != DamageFontType::None && !ShowDamageNumber(placed, fT, dmg)) onlyNumber = false;
+    if (fT != DamageFontType::None && !ShowDamageNumber(placed, fT, dmg, hold)) onlyNumber = false;
     if (onlyNumber) keptPlace = KeptPlace{pos, placed, true};
 }
 
-bool PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg) {
+bool PopupIngame::ShowDamageNumber(engine::Vector3 placed, DamageFontType fT, int64_t dmg, bool hold) {
     if (!panelObj) return false;
+    engine::Transform* panel = panelObj->transform();
+    engine::Random& cosmetic = engine::Random::Cosmetic();
+    if (PendingShow* show = hold ? QueueOldestOut(kNumberText, panel, kNumberTextTime) : nullptr) {
+        // The offsets are drawn at the ask, where showing at once draws them.
+        const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
+        const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
+        show->isNumber = true;
+        show->fontType = fT;
+        show->dmg = dmg;
+        show->placed = engine::Vector3(placed.x + r1, placed.y + kNumberRise + r2, 0.0f);
+        return true;
+    }
+    FlushPendingShows();
     bool reused = false;
-    const HudParts shown = ShowPooled(kNumberText, panelObj->transform(), kNumberTextTime, &reused);
+    const HudParts shown = ShowPooled(kNumberText, panel, kNumberTextTime, &reused);
     ObjectPoolReturn* made = shown.opr;
     if (!made) return false;
     if (shown.number) shown.number->Set(fT, dmg, kNumberTextTime);
-    engine::Random& cosmetic = engine::Random::Cosmetic();
     const float r1 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     const float r2 = static_cast<float>(cosmetic.Range(0, kNumberSpread + 1));
     made->transform()->SetLocalPosition(engine::Vector3(placed.x + r1, placed.y + kNumberRise + r2, 0.0f));

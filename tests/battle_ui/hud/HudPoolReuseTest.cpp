@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "battle_ui/hud/HPgauge.h"
+#include "engine/core/Frame.h"
+#include "engine/physics/Physics.h"
+#include "engine/values/Random.h"
 #include "framework/gamemanager/GameManager.h"
 #include "framework/helpers/GameUtils.h"
 #include "framework/helpers/NumberText.h"
@@ -19,6 +26,18 @@
 using DLL_Datatables::eMonsterType;
 
 namespace {
+
+// Runs its burst at the first contact it hears of, inside the physics step that reports it.
+class BurstOnContact : public engine::Component, public engine::ITriggerListener {
+  public:
+    std::function<void()> burst;
+    void OnTriggerEnter(engine::Collider*) override {
+        if (!burst) return;
+        std::function<void()> run = std::move(burst);
+        burst = nullptr;
+        run();
+    }
+};
 
 class HudPoolReuseTest : public HudFixture {
   protected:
@@ -219,6 +238,127 @@ TEST_F(HudPoolReuseTest, AGaugeShownAgainFillsTheGaugeItHoldsNow) {
     EXPECT_EQ(pool.OutList.back(), oldest);
     EXPECT_FLOAT_EQ(nextImg->fillAmount(), 0.3f) << "the gauge put in its place is filled";
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.8f);
+}
+
+// A burst of hits inside one physics step, where the pools have nothing idle: each gauge and number
+// shown at its hit, or each object shown once for its last hit at the step's end, must leave the same
+// screen (objects, sibling order, placements, fills, texts, tweens, random offsets) and return the same
+// objects at the same times. The burst also meets the boss bar and a pool that gets an idle object
+// in the middle of it.
+class HudHitBurstTest : public HudPoolReuseTest {
+  protected:
+    // The pooled objects by the order they first went out, so two runs compare object for object.
+    std::map<const engine::GameObject*, int> ids;
+    int Id(const engine::GameObject* go) {
+        auto [it, added] = ids.emplace(go, static_cast<int>(ids.size()));
+        return it->second;
+    }
+    static std::string Bits(engine::Vector3 v) {
+        uint32_t b[3];
+        std::memcpy(b, &v, sizeof b);
+        return std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]);
+    }
+    std::string Screen() {
+        std::ostringstream out;
+        for (const char* name : {PopupIngame::kNumberText, PopupIngame::kHPGauge}) {
+            out << name << " out:";
+            for (const auto& ref : Pool(name).OutList) {
+                const engine::GameObject* go = ref.Get();
+                if (!go) continue;
+                const engine::Transform* t = go->transform();
+                out << " #" << Id(go) << (go->activeSelf() ? "" : " off") << " at "
+                    << Bits(t->localPosition()) << " turn " << t->localRotation().x << ","
+                    << t->localRotation().w << " scale " << Bits(t->localScale());
+                if (const HPgauge* gauge = go->GetComponent<HPgauge>(); gauge && gauge->img)
+                    out << " fill " << gauge->img->fillAmount();
+                if (const NumberText* number = go->GetComponent<NumberText>())
+                    for (const NumberInfo& info : number->NumberInfos) {
+                        if (!info.NumberLabel || !info.NumberLabel->gameObject()->activeSelf()) continue;
+                        out << " '" << info.NumberLabel->text() << "'";
+                        for (const auto* tween :
+                             info.NumberLabel->gameObject()->GetComponents<engine::ui::Tweener>())
+                            out << " " << tween->tweenFactor() << (tween->enabled() ? "" : "(idle)");
+                    }
+            }
+            out << "\n";
+        }
+        out << "siblings:";
+        const engine::Transform* panel = hud->panelObj->transform();
+        for (int i = 0; i < panel->childCount(); ++i) out << " #" << Id(panel->GetChild(i)->gameObject());
+        out << "\n";
+        return out.str();
+    }
+
+    // The whole run: pools filled, the burst (from a contact's report when `fromContact`, else from a
+    // Physics handler after the screen's own), then what the screen shows and what goes back when.
+    std::string Run(bool fromContact, std::string* duringStep) {
+        T().Install();
+        EXPECT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+        if (!hud) return {};
+        engine::Random::Cosmetic().Seed(77);
+        const engine::Vector3 home(2.0f, 1.0f, 5.0f);
+        for (const char* name : {PopupIngame::kNumberText, PopupIngame::kHPGauge})
+            for (int k = 0; k < 64 && Pool(name).IdleCount() > 0; ++k)
+                hud->SetEnemyHPGauge(
+                    name == PopupIngame::kHPGauge ? eMonsterType::MT_Normal : eMonsterType::MT_None, home, 99,
+                    100, DamageFontType::Common, 1);
+        for (const char* name : {PopupIngame::kNumberText, PopupIngame::kHPGauge})
+            for (const auto& ref : Pool(name).OutList) Id(ref.Get());
+        const auto burst = [this, duringStep] {
+            for (int i = 0; i < 70; ++i) {
+                const engine::Vector3 at(-3.0f + 0.1f * static_cast<float>(i), 1.0f,
+                                         5.0f - 0.05f * static_cast<float>(i));
+                hud->SetEnemyHPGauge(eMonsterType::MT_None, at, 0, 0,
+                                     i % 3 ? DamageFontType::Common : DamageFontType::Critical, 10 + i);
+                hud->SetEnemyHPGauge(eMonsterType::MT_Normal, at, 100 - i, 100, DamageFontType::None, 0,
+                                     i % 4 != 0);
+                if (i == 25)
+                    hud->SetEnemyHPGauge(eMonsterType::MT_Boss, at, 50, 100, DamageFontType::None, 0);
+                // A new idle number: the next one is taken from the pool the long way.
+                if (i == 40)
+                    ObjectPoolManager::Instance()->PreLoad(PopupIngame::kNumberText, true, 1,
+                                                           LoadType::UIPrefab);
+            }
+            if (duringStep) *duringStep = Screen();
+        };
+        int handler = 0;
+        if (fromContact) {
+            // Two triggers in one place, far from everything else: one of them hears the contact.
+            for (const bool listens : {true, false}) {
+                engine::GameObject* go = engine::GameObject::Create(listens ? "BurstA" : "BurstB");
+                go->transform()->SetPosition(engine::Vector3(500.0f, 0.0f, 0.0f));
+                go->AddComponent<engine::SphereCollider>()->isTrigger = true;
+                if (listens) go->AddComponent<BurstOnContact>()->burst = burst;
+            }
+        } else {
+            bool done = false;
+            handler = engine::Frame::AddPhaseHandler(engine::FramePhase::Physics, [burst, done]() mutable {
+                if (done) return;
+                done = true;
+                burst();
+            });
+        }
+        Frame();
+        if (handler) engine::Frame::RemovePhaseHandler(handler);
+        std::string seen = Screen();
+        for (int k = 0; k < 6; ++k) {
+            Seconds(0.1);
+            seen += "after " + std::to_string(k + 1) + " x 0.1 s:\n" + Screen();
+        }
+        return seen;
+    }
+};
+
+TEST_F(HudHitBurstTest, HitsOfOneStepShownAtItsEndLeaveWhatShowingEachAtOnceLeaves) {
+    std::string held;
+    const std::string fromContact = Run(true, &held);
+    ASSERT_NE(fromContact.find("'79'"), std::string::npos) << "the last number shows its hit";
+    EXPECT_EQ(held.find("'79'"), std::string::npos) << "inside the step the shows are held";
+    TearDown();
+    ids.clear();
+    SetUp();
+    const std::string atOnce = Run(false, nullptr);
+    EXPECT_EQ(fromContact, atOnce);
 }
 
 }  // namespace
