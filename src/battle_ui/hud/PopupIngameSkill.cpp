@@ -219,6 +219,24 @@ HudParts ShowPooled(const char* objName, engine::Transform* parent, float return
     return parts;
 }
 
+// What a batch of waiting shows has found of each pool it takes from. Nothing touches a pool's lists
+// until the batch is shown, so each ask would take the front of the out list to its back: the lists
+// stand still meanwhile and the batch counts the turns, so the ask after t turns takes the object
+// that stood t places (modulo the objects out) from the front, checked at its first ask. The turns
+// are made when the batch is shown, before anything else.
+constexpr size_t kNoShow = static_cast<size_t>(-1);
+struct BatchPool {
+    const char* name = nullptr;
+    ObjectPool* pool = nullptr;
+    engine::Ref<ObjectPool> poolRef;
+    uint64_t batch = 0;
+    size_t out = 0;
+    size_t turns = 0;
+    // By place in the out list as the batch found it: the waiting show of that object.
+    std::vector<size_t> shows;
+};
+BatchPool g_batchPools[2];
+
 // The screen whose shows wait, and the step whose end last applied them. The flush runs as a Physics
 // phase handler added after the physics step's own, so it follows every report of the step; shows are
 // held only from the first step it sees whole.
@@ -495,54 +513,45 @@ bool PopupIngame::InReportingStep() {
 
 PopupIngame::PendingShow* PopupIngame::QueueOldestOut(const char* objName, engine::Transform* parent,
                                                       float returnTime) {
-    // What a batch has found, by the handle alone: its pools, and for each ask the waiting show it
-    // went to. Nothing touches a pool's lists until the batch is shown, so with n objects out the
-    // front is the object asked for n asks before, checked then.
-    struct BatchPool {
-        const char* name = nullptr;
-        ObjectPool* pool = nullptr;
-        uint64_t batch = 0;
-        std::vector<size_t> asked;
-    };
-    static BatchPool batchPools[2];
+    // A batch begins with its first waiting show: what an earlier ask found without one may be gone.
+    if (pendingShows.empty()) ++g_showBatch;
     BatchPool* bp = nullptr;
-    for (BatchPool& b : batchPools)
+    for (BatchPool& b : g_batchPools)
         if (b.name == objName && b.batch == g_showBatch) bp = &b;
     ObjectPoolManager* pools = ObjectPoolManager::Existing();
     if (!bp) {
         ObjectPool* found = pools ? HudPool(pools, objName) : nullptr;
         if (!found) return nullptr;
-        bp = &batchPools[batchPools[0].name == objName || batchPools[0].batch != g_showBatch ? 0 : 1];
+        bp = &g_batchPools[g_batchPools[0].name == objName || g_batchPools[0].batch != g_showBatch ? 0 : 1];
         bp->name = objName;
         bp->pool = found;
+        bp->poolRef = engine::Ref<ObjectPool>(found);
         bp->batch = g_showBatch;
-        bp->asked.clear();
+        bp->out = found->OutList.size();
+        bp->turns = 0;
+        bp->shows.assign(bp->out, kNoShow);
     }
     ObjectPool* pool = bp->pool;
-    if ((!pool->PoolList.empty() && pool->IdleCount() > 0) || pool->OutList.empty()) return nullptr;
+    if ((!pool->PoolList.empty() && pool->IdleCount() > 0) || bp->out == 0 || pool->OutList.size() != bp->out)
+        return nullptr;
     if (g_waitingHud.Get() != this) {
         if (PopupIngame* other = g_waitingHud.Get()) other->FlushPendingShows();
         g_waitingHud = engine::Ref<PopupIngame>(this);
     }
-    const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
-    const size_t out = pool->OutList.size();
+    const size_t at = bp->turns % bp->out;
     PendingShow* show = nullptr;
-    if (bp->asked.size() >= out) {
-        const size_t k = bp->asked[bp->asked.size() - out];
-        if (k < pendingShows.size() && pendingShows[k].object == oldest && pendingShows[k].parent == parent) {
-            show = &pendingShows[k];
-            pool->OutList.pop_front();
-            pool->OutList.push_back(oldest);
-            bp->asked.push_back(k);
-        }
-    }
-    if (!show) {
+    if (const size_t k = bp->shows[at]; k < pendingShows.size() && pendingShows[k].parent == parent) {
+        show = &pendingShows[k];
+    } else {
+        const engine::Ref<engine::GameObject> oldest = pool->OutList[at];
         engine::GameObject* go = oldest.Get();
         if (!go || !pools) return nullptr;
         const HudParts parts = PartsOf(oldest, go);
         if (!MayReuseInPlace(pools, go, objName, parent, parts.opr)) return nullptr;
-        TakeOldestOut(pool, parts.opr);
-        bp->asked.push_back(pendingShows.size());
+        parts.opr->IsDeathDestroy = false;
+        // The pool would also have dropped the destroyed entries it passed on its way to this one.
+        std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
+        bp->shows[at] = pendingShows.size();
         show = &pendingShows.emplace_back();
         show->object = oldest;
         show->edits = parts.edits;
@@ -551,6 +560,7 @@ PopupIngame::PendingShow* PopupIngame::QueueOldestOut(const char* objName, engin
         show->number = parts.number;
         show->parent = parent;
     }
+    ++bp->turns;
     show->returnTime = returnTime;
     show->order = ++showAsks;
     return show;
@@ -561,6 +571,13 @@ void PopupIngame::FlushPendingShows() {
     // Later asks (none are expected while showing) start a batch of their own.
     std::vector<PendingShow> shows;
     shows.swap(pendingShows);
+    for (BatchPool& b : g_batchPools) {
+        ObjectPool* pool = b.poolRef.Get();
+        if (b.batch != g_showBatch || !pool || b.out == 0) continue;
+        ObjectPool::RefList& list = pool->OutList;
+        if (list.size() == b.out)
+            std::rotate(list.begin(), list.begin() + static_cast<ptrdiff_t>(b.turns % b.out), list.end());
+    }
     ++g_showBatch;
     if (g_waitingHud.Get() == this) g_waitingHud = engine::Ref<PopupIngame>();
     std::sort(shows.begin(), shows.end(),

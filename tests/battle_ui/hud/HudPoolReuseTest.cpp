@@ -289,6 +289,17 @@ class HudHitBurstTest : public HudPoolReuseTest {
         return out.str();
     }
 
+    // Two triggers in one place, far from everything else: the next physics step reports their contact
+    // to the one that runs `burst`.
+    static void Contact(std::function<void()> burst) {
+        for (const bool listens : {true, false}) {
+            engine::GameObject* go = engine::GameObject::Create(listens ? "BurstA" : "BurstB");
+            go->transform()->SetPosition(engine::Vector3(500.0f, 0.0f, 0.0f));
+            go->AddComponent<engine::SphereCollider>()->isTrigger = true;
+            if (listens) go->AddComponent<BurstOnContact>()->burst = std::move(burst);
+        }
+    }
+
     // The whole run: pools filled, the burst (from a contact's report when `fromContact`, else from a
     // Physics handler after the screen's own), then what the screen shows and what goes back when.
     std::string Run(bool fromContact, std::string* duringStep) {
@@ -323,13 +334,7 @@ class HudHitBurstTest : public HudPoolReuseTest {
         };
         int handler = 0;
         if (fromContact) {
-            // Two triggers in one place, far from everything else: one of them hears the contact.
-            for (const bool listens : {true, false}) {
-                engine::GameObject* go = engine::GameObject::Create(listens ? "BurstA" : "BurstB");
-                go->transform()->SetPosition(engine::Vector3(500.0f, 0.0f, 0.0f));
-                go->AddComponent<engine::SphereCollider>()->isTrigger = true;
-                if (listens) go->AddComponent<BurstOnContact>()->burst = burst;
-            }
+            Contact(burst);
         } else {
             bool done = false;
             handler = engine::Frame::AddPhaseHandler(engine::FramePhase::Physics, [burst, done]() mutable {
@@ -359,6 +364,36 @@ TEST_F(HudHitBurstTest, HitsOfOneStepShownAtItsEndLeaveWhatShowingEachAtOnceLeav
     SetUp();
     const std::string atOnce = Run(false, nullptr);
     EXPECT_EQ(fromContact, atOnce);
+}
+
+// What a step's hits found of a pool serves only while shows wait: a pool gone between two steps is
+// never read again, and the hits of a later step go to the pool that stands then.
+TEST_F(HudHitBurstTest, AStepsHitsNeverReachAPoolGoneSinceAnEarlierStep) {
+    T().Install();
+    ASSERT_NE(OpenHud(Chapter({{1, false}})), nullptr);
+    const engine::Vector3 at(2.0f, 1.0f, 5.0f);
+    const auto hit = [this, at] {
+        hud->SetEnemyHPGauge(eMonsterType::MT_None, at, 0, 0, DamageFontType::Common, 5);
+    };
+    // An idle number is there: the hit is shown at once and nothing waits.
+    Contact(hit);
+    Frame();
+    ObjectPool* pool = ObjectPoolManager::Instance()->FindPool(PopupIngame::kNumberText);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->OutCount(), 1);
+    engine::DestroyImmediate(pool->gameObject());
+    Frame();
+    ASSERT_EQ(ObjectPoolManager::Instance()->FindPool(PopupIngame::kNumberText), nullptr);
+
+    Contact([&] {
+        for (int k = 0; k < 3; ++k) hit();
+    });
+    Frame();
+    ObjectPool* fresh = ObjectPoolManager::Instance()->FindPool(PopupIngame::kNumberText);
+    ASSERT_NE(fresh, nullptr);
+    // The first hit makes an object, the other two show it again.
+    EXPECT_EQ(fresh->OutCount(), 1);
+    EXPECT_EQ(fresh->IdleCount(), 0);
 }
 
 }  // namespace
