@@ -153,34 +153,33 @@ float PixelsPerUnitOf(const Camera* c) {
 
 }  // namespace
 
+bool UICamera::Placement::Inputs::Same(const Inputs& o) const {
+    return componentEdits == o.componentEdits && SameBits(rect, o.rect) && orthographic == o.orthographic &&
+           SameBits(orthographicSize, o.orthographicSize) && screenWidth == o.screenWidth &&
+           screenHeight == o.screenHeight;
+}
+
 const UICamera::Placement& UICamera::CurrentPlacement() const {
     Placement& k = placement_;
     const GameObject* go = gameObject();
-    const uint64_t edits = go ? go->ComponentEdits() : 0;
-    Camera* c = k.known && k.componentEdits == edits ? k.camera : camera();
-    const Rect r = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    const bool orthographic = c && c->orthographic;
-    const float orthographicSize = c ? c->orthographicSize : 0.0f;
-    const int32_t screenWidth = Device::ScreenWidth();
-    const int32_t screenHeight = Device::ScreenHeight();
-    if (k.known && k.componentEdits == edits && SameBits(k.rect, r) && k.orthographic == orthographic &&
-        SameBits(k.orthographicSize, orthographicSize) && k.screenWidth == screenWidth &&
-        k.screenHeight == screenHeight)
-        return k;
+    Placement::Inputs in;
+    in.componentEdits = go ? go->ComponentEdits() : 0;
+    Camera* c = k.known && k.in.componentEdits == in.componentEdits ? k.camera : camera();
+    in.rect = c ? c->rect : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    in.orthographic = c && c->orthographic;
+    in.orthographicSize = c ? c->orthographicSize : 0.0f;
+    in.screenWidth = Device::ScreenWidth();
+    in.screenHeight = Device::ScreenHeight();
+    if (k.known && k.in.Same(in)) return k;
     k.known = true;
-    k.componentEdits = edits;
+    k.in = in;
     k.camera = c;
-    k.rect = r;
-    k.orthographic = orthographic;
-    k.orthographicSize = orthographicSize;
-    k.screenWidth = screenWidth;
-    k.screenHeight = screenHeight;
-    const float sw = static_cast<float>(screenWidth);
-    const float sh = static_cast<float>(screenHeight);
-    k.cornerX = r.x * sw;
-    k.cornerY = r.y * sh;
-    k.halfX = r.width * sw * 0.5f;
-    k.halfY = r.height * sh * 0.5f;
+    const float sw = static_cast<float>(in.screenWidth);
+    const float sh = static_cast<float>(in.screenHeight);
+    k.cornerX = in.rect.x * sw;
+    k.cornerY = in.rect.y * sh;
+    k.halfX = in.rect.width * sw * 0.5f;
+    k.halfY = in.rect.height * sh * 0.5f;
     k.pixelsPerUnit = PixelsPerUnitOf(c);
     return k;
 }

@@ -105,15 +105,21 @@ class UICamera : public Component {
             return *this;
         }
 
+        // From: the object's component edits (which camera it has), the camera's settings and the
+        // screen size.
+        struct Inputs {
+            uint64_t componentEdits = 0;
+            Rect rect;
+            bool orthographic = false;
+            float orthographicSize = 0.0f;
+            int32_t screenWidth = 0;
+            int32_t screenHeight = 0;
+            // In every bit.
+            bool Same(const Inputs& o) const;
+        };
         bool known = false;
-        uint64_t componentEdits = 0;
+        Inputs in;
         Camera* camera = nullptr;
-        // From: the camera's settings and the screen size.
-        Rect rect;
-        bool orthographic = false;
-        float orthographicSize = 0.0f;
-        int32_t screenWidth = 0;
-        int32_t screenHeight = 0;
         // To: the rect's corner and half size in pixels, and the pixels per unit.
         float cornerX = 0.0f, cornerY = 0.0f;
         float halfX = 0.0f, halfY = 0.0f;

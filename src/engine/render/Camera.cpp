@@ -108,43 +108,43 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
+bool Camera::Projection::Inputs::Same(const Inputs& o) const {
+    return placed == o.placed && SameBits(position, o.position) && SameBits(rotation, o.rotation) &&
+           SameBits(fieldOfView, o.fieldOfView) && SameBits(orthographicSize, o.orthographicSize) &&
+           orthographic == o.orthographic && SameBits(rect, o.rect) && screenWidth == o.screenWidth &&
+           screenHeight == o.screenHeight;
+}
+
 const Camera::Projection& Camera::CurrentProjection() const {
     Projection& k = projection_;
     const Transform* t = transform();
-    const bool placed = t != nullptr;
-    const Vector3 position = placed ? t->position() : Vector3::zero();
-    const Quaternion rotation = placed ? t->rotation() : Quaternion::identity();
-    const int32_t screenWidth = Device::ScreenWidth();
-    const int32_t screenHeight = Device::ScreenHeight();
-    if (k.known && k.placed == placed && SameBits(k.position, position) && SameBits(k.rotation, rotation) &&
-        SameBits(k.fieldOfView, fieldOfView) && SameBits(k.orthographicSize, orthographicSize) &&
-        k.orthographic == orthographic && SameBits(k.rect, rect) && k.screenWidth == screenWidth &&
-        k.screenHeight == screenHeight)
-        return k;
+    Projection::Inputs in;
+    in.placed = t != nullptr;
+    in.position = in.placed ? t->position() : Vector3::zero();
+    in.rotation = in.placed ? t->rotation() : Quaternion::identity();
+    in.fieldOfView = fieldOfView;
+    in.orthographicSize = orthographicSize;
+    in.orthographic = orthographic;
+    in.rect = rect;
+    in.screenWidth = Device::ScreenWidth();
+    in.screenHeight = Device::ScreenHeight();
+    if (k.known && k.in.Same(in)) return k;
     k.known = true;
-    k.placed = placed;
-    k.position = position;
-    k.rotation = rotation;
-    k.fieldOfView = fieldOfView;
-    k.orthographicSize = orthographicSize;
-    k.orthographic = orthographic;
-    k.rect = rect;
-    k.screenWidth = screenWidth;
-    k.screenHeight = screenHeight;
-    k.toCamera = Quaternion::Inverse(rotation);
+    k.in = in;
+    k.toCamera = Quaternion::Inverse(in.rotation);
     k.halfFovTan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     k.pixelWidth = pixelWidth();
     k.pixelHeight = pixelHeight();
     k.aspect =
         k.pixelHeight > 0 ? static_cast<float>(k.pixelWidth) / static_cast<float>(k.pixelHeight) : 1.0f;
-    k.x0 = rect.x * static_cast<float>(screenWidth);
-    k.y0 = rect.y * static_cast<float>(screenHeight);
+    k.x0 = rect.x * static_cast<float>(in.screenWidth);
+    k.y0 = rect.y * static_cast<float>(in.screenHeight);
     return k;
 }
 
 Vector3 Camera::Projection::ToViewport(Vector3 world) const {
-    const Vector3 p = placed ? toCamera * (world - position) : world;
-    const float halfH = orthographic ? orthographicSize : p.z * halfFovTan;
+    const Vector3 p = in.placed ? toCamera * (world - in.position) : world;
+    const float halfH = in.orthographic ? in.orthographicSize : p.z * halfFovTan;
     if (halfH == 0.0f) return {0.5f, 0.5f, p.z};
     const float halfW = halfH * aspect;
     return {p.x / (2.0f * halfW) + 0.5f, p.y / (2.0f * halfH) + 0.5f, p.z};

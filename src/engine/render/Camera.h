@@ -47,17 +47,22 @@ class Camera : public Component {
     // What projecting a point takes from the camera alone, worked out again only when a value it comes
     // from differs in some bit: the HUD projects hundreds of points a frame through one camera.
     struct Projection {
-        bool known = false;
         // From: the world placement (when there is a transform), the settings and the screen size.
-        bool placed = false;
-        Vector3 position;
-        Quaternion rotation;
-        float fieldOfView = 0.0f;
-        float orthographicSize = 0.0f;
-        bool orthographic = false;
-        Rect rect;
-        int32_t screenWidth = 0;
-        int32_t screenHeight = 0;
+        struct Inputs {
+            bool placed = false;
+            Vector3 position;
+            Quaternion rotation;
+            float fieldOfView = 0.0f;
+            float orthographicSize = 0.0f;
+            bool orthographic = false;
+            Rect rect;
+            int32_t screenWidth = 0;
+            int32_t screenHeight = 0;
+            // In every bit.
+            bool Same(const Inputs& o) const;
+        };
+        bool known = false;
+        Inputs in;
         // To (the inverse turn is applied as a quaternion, as before, so each point rounds as it did).
         Quaternion toCamera;
         float halfFovTan = 0.0f;
