@@ -101,7 +101,7 @@ std::string EnemyBase::ConvertAtkAniName(AnimationType aniType) const {
 bool EnemyBase::IsPlayAnimation(const std::string& ani) const {
     engine::AnimationState* s = FindState(anim.Get(), ani);
     // State names are unique, so the found state is the one its name plays.
-    return s && s->enabled;
+    return s && s->enabled();
 }
 
 engine::AnimationState* EnemyBase::KindState(AnimationType ani, bool& named) const {
@@ -136,7 +136,7 @@ engine::AnimationState* EnemyBase::KindState(AnimationType ani, bool& named) con
 bool EnemyBase::IsPlayAnimation(AnimationType ani) const {
     bool named = false;
     engine::AnimationState* s = KindState(ani, named);
-    return named && s && s->enabled;
+    return named && s && s->enabled();
 }
 
 int EnemyBase::NeedFindTagetCount() {
@@ -270,7 +270,7 @@ void EnemyBase::SetAnimation(AnimationType aniType, bool isForced, voidDelegate 
     bool named = false;
     engine::AnimationState* state = KindState(aniType, named);
     // A kind already playing goes on (the common case, each frame for a runner).
-    if (!isForced && state && state->enabled) return;
+    if (!isForced && state && state->enabled()) return;
     const std::string name = ConvertAtkAniName(aniType);
     if (!state) {
         engine::Debug::Log("Notfind Clip " + name);

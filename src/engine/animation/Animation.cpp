@@ -34,7 +34,7 @@ struct Players {
         const size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Animated* a = list[i];
-            if (a && !a->IsDestroyed() && a->isActiveAndEnabled()) a->Advance(dt);
+            if (a && !a->stillNow() && !a->IsDestroyed() && a->isActiveAndEnabled()) a->Advance(dt);
         }
     }
 };
@@ -67,6 +67,12 @@ Animated::~Animated() {
 
 }  // namespace detail
 
+void AnimationState::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (Animation* a = owner_.of) on ? a->Enlist(this) : a->Delist(this);
+}
+
 WrapMode AnimationState::EffectiveWrapMode() const {
     if (wrapMode != WrapMode::Default) return wrapMode;
     return clip_ ? clip_->wrapMode : WrapMode::Default;
@@ -79,6 +85,33 @@ Animation::Animation(const Animation& other)
       clip_(other.clip_) {
     states_.reserve(other.states_.size());
     for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
+    Relist();
+}
+
+void Animation::Enlist(AnimationState* state) {
+    // playing_ runs along states_: step past the playing states that come before this one.
+    auto at = playing_.begin();
+    for (const auto& s : states_) {
+        if (s.get() == state) break;
+        if (at != playing_.end() && *at == s.get()) ++at;
+    }
+    playing_.insert(at, state);
+    still_ = false;
+}
+
+void Animation::Delist(AnimationState* state) {
+    if (auto it = std::find(playing_.begin(), playing_.end(), state); it != playing_.end())
+        playing_.erase(it);
+    still_ = playing_.empty();
+}
+
+void Animation::Relist() {
+    playing_.clear();
+    for (const auto& s : states_) {
+        s->owner_.of = this;
+        if (s->enabled_) playing_.push_back(s.get());
+    }
+    still_ = playing_.empty();
 }
 
 void Animation::AddClip(ClipPtr clip, std::string name) {
@@ -87,9 +120,11 @@ void Animation::AddClip(ClipPtr clip, std::string name) {
     if (name.empty()) name = clip->name;
     auto state = std::make_unique<AnimationState>(name, std::move(clip));
     state->wrapMode = wrapMode;
+    state->owner_.of = this;
     for (auto& s : states_) {
         if (s->name() == name) {
             s = std::move(state);
+            Relist();
             return;
         }
     }
@@ -99,12 +134,16 @@ void Animation::AddClip(ClipPtr clip, std::string name) {
 void Animation::RemoveClip(std::string_view name) {
     statesStamp_ = NextStamp();
     std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->name() == name; });
+    Relist();
 }
 
 void Animation::RemoveClip(const ClipPtr& clip) {
     if (!clip) return;
     statesStamp_ = NextStamp();
-    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->clip() == clip; });
+    // Compared through a copy: `clip` may be a state's own, which goes with the first state removed.
+    const ClipPtr removed = clip;
+    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->clip() == removed; });
+    Relist();
 }
 
 ClipPtr Animation::GetClip(std::string_view name) const {
@@ -171,9 +210,14 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     AnimationState* target = GetState(name);
     if (!target) return false;
-    for (auto& s : states_)
-        if (s.get() != target && s->enabled) Halt(*s);
-    target->enabled = true;
+    // Halting takes a state out of playing_.
+    for (size_t i = 0; i < playing_.size();) {
+        if (playing_[i] != target)
+            Halt(*playing_[i]);
+        else
+            ++i;
+    }
+    target->SetEnabled(true);
     return true;
 }
 
@@ -200,16 +244,16 @@ void Animation::Rewind(std::string_view name) {
 
 bool Animation::IsPlaying(std::string_view name) const {
     AnimationState* s = GetState(name);
-    return s && s->enabled;
+    return s && s->enabled_;
 }
 
 bool Animation::IsPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+    return !playing_.empty();
 }
 
 void Animation::Sample() {
-    for (auto& s : states_) {
-        if (!s->enabled) continue;
+    // Posing changes no state's flag.
+    for (AnimationState* s : playing_) {
         const ClipTime ct = WrapClipTime(s->time, s->length(), s->speed, s->EffectiveWrapMode());
         Pose(*s, ct.poseTime);
     }
@@ -220,14 +264,17 @@ void Animation::OnEnable() {
 }
 
 void Animation::Advance(float dt) {
-    // By index: posing cannot add or remove states, but stay safe against a clip list that changes.
-    for (size_t i = 0; i < states_.size(); ++i) {
-        AnimationState& s = *states_[i];
-        if (!s.enabled) continue;
+    // The playing states alone, in state order; a finished one leaves the list, and the next takes its
+    // place. Posing changes no state's flag.
+    for (size_t i = 0; i < playing_.size();) {
+        AnimationState& s = *playing_[i];
         s.time += dt * s.speed;
         const ClipTime ct = WrapClipTime(s.time, s.length(), s.speed, s.EffectiveWrapMode());
         Pose(s, ct.poseTime);
-        if (ct.finished) Halt(s);
+        if (ct.finished)
+            Halt(s);
+        else
+            ++i;
     }
 }
 

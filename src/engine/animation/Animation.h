@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Animation;
+
 namespace detail {
 
 // Clip and state players, advanced together in creation order each frame.
@@ -25,10 +27,13 @@ class Animated : public Component {
   public:
     ~Animated() override;
     virtual void Advance(float dt) = 0;
+    // Set while Advance would do nothing (no state playing), so the frame's pass skips the player.
+    bool stillNow() const { return still_; }
 
   protected:
     Animated();
     Animated(const Animated& other);
+    bool still_ = false;
 };
 
 }  // namespace detail
@@ -36,6 +41,9 @@ class Animated : public Component {
 class AnimationState {
   public:
     AnimationState(std::string name, ClipPtr clip);
+    AnimationState(const AnimationState&) = default;
+    // Would change the flag behind its player's back.
+    AnimationState& operator=(const AnimationState&) = delete;
 
     const std::string& name() const { return name_; }
     const ClipPtr& clip() const { return clip_; }
@@ -46,8 +54,9 @@ class AnimationState {
     // Negative runs backwards.
     float speed = 1.0f;
     float weight = 1.0f;
-    // Playing.
-    bool enabled = false;
+    // Playing. Its player keeps a list of the playing states, so the flag changes through the setter.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
     // Default takes the clip's own mode, and a clip without one plays once.
     WrapMode wrapMode = WrapMode::Default;
 
@@ -60,6 +69,15 @@ class AnimationState {
 
   private:
     friend class Animation;
+    // The player holding the state; a copy of a state belongs to no player until one takes it.
+    struct Owner {
+        Animation* of = nullptr;
+        Owner() = default;
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+    };
+    bool enabled_ = false;
+    Owner owner_;
     std::string name_;
     // The names in ASCII lower case, for the case-blind lookup.
     std::string foldedName_, foldedClipName_;
@@ -70,7 +88,7 @@ class AnimationState {
 
 class Animation final : public detail::Animated {
   public:
-    Animation() = default;
+    Animation() { still_ = true; }
     Animation(const Animation& other);
 
     // The default clip: Play() plays it, and it starts by itself on enable when playAutomatically.
@@ -153,17 +171,25 @@ class Animation final : public detail::Animated {
     Iterator end() const { return Iterator(states_.end()); }
 
   private:
+    friend class AnimationState;
     void Pose(AnimationState& state, float clipTime);
     static void Halt(AnimationState& state) {
-        state.enabled = false;
+        state.SetEnabled(false);
         state.time = 0.0f;
     }
+    // Keeping playing_ in state order as flags change, and rebuilding it when the state list does.
+    void Enlist(AnimationState* state);
+    void Delist(AnimationState* state);
+    void Relist();
 
     static inline uint64_t lastStamp_ = 0;
     static uint64_t NextStamp() { return ++lastStamp_; }
 
     ClipPtr clip_;
     std::vector<std::unique_ptr<AnimationState>> states_;
+    // The enabled states in state order: a frame visits these alone (a player holds many clips and
+    // plays one), and still_ follows whether there is any.
+    std::vector<AnimationState*> playing_;
     uint64_t statesStamp_ = NextStamp();
 };
 

@@ -1012,7 +1012,15 @@ void World::ReleaseFinishedRoutines() {
         return;
     }
     s.tasks.resize(kept);
-    for (auto& t : finished) {
+    // Each host's list lies apart in memory, reached through the host: the reads for the hosts a few
+    // places ahead are started early, so that their waits overlap.
+    const size_t released = finished.size();
+    for (size_t i = 0; i < released; ++i) {
+        if (i + 4 < released)
+            if (const Component* ahead = finished[i + 4]->host) __builtin_prefetch(&ahead->routines_);
+        if (i + 2 < released)
+            if (const Component* ahead = finished[i + 2]->host) __builtin_prefetch(ahead->routines_.data());
+        std::unique_ptr<RoutineTask>& t = finished[i];
         if (t->host) {
             std::vector<RoutineTask*>& hosted = t->host->routines_;
             auto it = std::find(hosted.begin(), hosted.end(), t.get());

@@ -2,6 +2,7 @@
 // Trigger volumes: a box or a sphere placed by the object's transform (position, rotation and lossy
 // scale), with centre, size and radius that may change at any time. Overlaps are reported through
 // ITriggerListener (see Physics.h) at each physics step.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,6 +33,11 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+    // GetComponent<T>() of this collider's own object, kept until that object's component list
+    // changes: whatever a contact hits asks it of the collider it touched, at every hit.
+    template <typename T>
+    requires std::derived_from<T, Component> T* OwnComponent();
+
   protected:
     explicit Collider(bool sphere);
     Collider(const Collider& other);
@@ -55,7 +61,25 @@ class Collider : public Component {
     bool sphere_ = false;         // a SphereCollider (placed without a virtual call)
     // Kept apart, so the fields each step reads share fewer cache lines.
     std::unique_ptr<ListenerCache> listenerCache_;
+    // OwnComponent's last answer: for which type (its tag's address) and component list; a copy starts
+    // without one.
+    const void* ownKind_ = nullptr;
+    uint64_t ownEdits_ = 0;
+    void* own_ = nullptr;
 };
+
+template <typename T>
+requires std::derived_from<T, Component> T* Collider::OwnComponent() {
+    static constexpr char kKind = 0;
+    const GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (ownKind_ != &kKind || ownEdits_ != go->ComponentEdits()) {
+        own_ = go->GetComponent<T>();
+        ownKind_ = &kKind;
+        ownEdits_ = go->ComponentEdits();
+    }
+    return static_cast<T*>(own_);
+}
 
 class BoxCollider final : public Collider {
   public:

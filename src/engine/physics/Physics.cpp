@@ -23,6 +23,37 @@ Vec3 ToVec(Vector3 v) {
     return {v.x, v.y, v.z};
 }
 
+Vector3 AbsScale(const Transform* t) {
+    const Vector3 s = t->lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+struct SpherePlacement {
+    Vec3 centre;
+    float radius;
+};
+
+// SphereCollider::ShapeAt: centre and radius of the sphere as `placement` (its object's transform)
+// places it. Kept inline, as the step places every live sphere with it.
+[[gnu::always_inline]] inline SpherePlacement PlaceSphere(const SphereCollider& c,
+                                                          const Transform& placement) {
+    const Transform* t = &placement;
+    const Vector3 center = c.center;
+    const float r = std::fabs(c.radius);
+    const bool atOrigin = center.x == 0.0f && center.y == 0.0f && center.z == 0.0f;
+    if (!t->parent()) {
+        // A root: its local placement is its world placement (the common case for battle objects).
+        const Vector3 s = t->localScale();
+        const float k = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
+        Vector3 p = t->localPosition();
+        if (!atOrigin) p += t->localRotation() * Vector3::Scale(s, center);
+        return {ToVec(p), r * k};
+    }
+    const Vector3 s = AbsScale(t);
+    const Vector3 centre = atOrigin ? t->position() : t->TransformPoint(center);
+    return {ToVec(centre), r * std::max(s.x, std::max(s.y, s.z))};
+}
+
 // Brings the first two cache lines of an object in (the fields a step reads of an object or its
 // transform lie there).
 void PrefetchObject(const void* p) {
@@ -31,6 +62,15 @@ void PrefetchObject(const void* p) {
 }
 
 }  // namespace
+
+struct Collider::ListenerCache {
+    uint64_t edits = 0;  // the object's component edit count when the list was built
+    bool built = false;
+    std::vector<Listener> listeners;
+    // The list holds every component in order (destroyed ones are skipped at delivery), so it only
+    // goes stale when a component joins or leaves.
+    bool CurrentFor(const GameObject* go) const { return built && edits == go->ComponentEdits(); }
+};
 
 class PhysicsWorld {
   public:
@@ -133,8 +173,15 @@ class PhysicsWorld {
         if (const GameObject* go = c->gameObject()) PrefetchObject(go);
     }
     static constexpr size_t kAhead = 8;  // entries of order_ fetched ahead
+    // The collider's Listeners, read without a call while its list is current (as at nearly every
+    // step and report).
+    static const std::vector<Collider::Listener>& ListenersOf(Collider* c) {
+        const Collider::ListenerCache* cache = c->listenerCache_.get();
+        if (cache && cache->CurrentFor(c->gameObject())) return cache->listeners;
+        return c->Listeners();
+    }
     static Vec3 CentreOf(const Collider* c) {
-        return c->sphere_ ? static_cast<const SphereCollider*>(c)->ShapeAt(*c->transform()).centre
+        return c->sphere_ ? PlaceSphere(*static_cast<const SphereCollider*>(c), *c->transform()).centre
                           : c->WorldShape().centre;
     }
     // The shape placed at this step in slot i.
@@ -290,14 +337,13 @@ class PhysicsWorld {
     void MeetPartners(uint32_t r, const uint32_t* partners, size_t n);
     std::vector<uint8_t> met_;  // by rank, for the partners of one collider
     // Those with a listener and those without, apart: one without has partners only among the first.
+    // (Their bounds are those of packedBounds_, by rank.)
     struct Group {
-        std::vector<Aabb> bounds;
         std::vector<uint32_t> ranks;
         std::vector<uint8_t> flags;
         physics::BroadPhase broad;
         bool Later(uint32_t r) const { return !ranks.empty() && ranks.back() > r; }
-        void Add(const physics::Aabb& b, uint32_t rank, uint8_t f) {
-            bounds.push_back(b);
+        void Add(uint32_t rank, uint8_t f) {
             ranks.push_back(rank);
             flags.push_back(f);
         }
@@ -392,7 +438,6 @@ void PhysicsWorld::Detect() {
     rankSerials_.resize(n);
     if (crowded_) spheres_.Resize(n);
     for (Group* g : {&heard_, &unheard_}) {
-        g->bounds.clear();
         g->ranks.clear();
         g->flags.clear();
     }
@@ -436,13 +481,13 @@ void PhysicsWorld::Detect() {
             now = shapes_[i].Bounds();
         } else {
             // Shape::Bounds of the sphere, without building the shape.
-            const SphereCollider::Placement s = static_cast<const SphereCollider*>(c)->ShapeAt(*t);
+            const SpherePlacement s = PlaceSphere(*static_cast<const SphereCollider*>(c), *t);
             centre = s.centre;
             p.radius = s.radius;
             const Vec3 e{s.radius, s.radius, s.radius};
             now = {s.centre - e, s.centre + e};
         }
-        p.listens = !c->Listeners().empty();
+        p.listens = !ListenersOf(c).empty();
         p.serial = c->serial_;
         p.generation = c->generation_;
         // Not placed before the bodies moved (it went live without its OnEnable): it starts here.
@@ -461,7 +506,7 @@ void PhysicsWorld::Detect() {
         rankSerials_[count] = p.serial;
         if (crowded_) {
             slotRanks_[i] = count;
-            (p.listens ? heard_ : unheard_).Add(bounds, count, flags);
+            (p.listens ? heard_ : unheard_).Add(count, flags);
             spheres_.Set(count, p);
         }
         ++count;
@@ -474,8 +519,8 @@ void PhysicsWorld::Detect() {
     candidates_ = 0;
     if (crowded_) {
         for (Group* g : {&heard_, &unheard_})
-            g->broad.Update(g->bounds.data(), g->ranks.data(), g->flags.data(), g->ranks.size(),
-                            kTrigger | kHeard, true);
+            g->broad.UpdateBySlot(packedBounds_.data(), g->ranks.data(), g->flags.data(), g->ranks.size(),
+                                  kTrigger | kHeard, true);
         partners_.resize(count);
         met_.resize(count);
         partnerBits_.assign(count / 64 + 1, 0);
@@ -848,7 +893,7 @@ bool PhysicsWorld::DeliverPair(const Pair& p, bool enter) {
 }
 
 void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
-    const std::vector<Collider::Listener>& listeners = self->Listeners();
+    const std::vector<Collider::Listener>& listeners = ListenersOf(self);
     // Nothing rebuilds the list while it is walked: only delivery and the placement before it read it.
     for (size_t i = 0; i < listeners.size(); ++i) {
         const Collider::Listener& l = listeners[i];
@@ -861,12 +906,6 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, bool enter) {
 }
 
 // Collider
-
-struct Collider::ListenerCache {
-    uint64_t edits = 0;  // the object's component edit count when the list was built
-    bool built = false;
-    std::vector<Listener> listeners;
-};
 
 Collider::Collider(bool sphere) : sphere_(sphere) {
     Physics::Install();
@@ -901,9 +940,7 @@ const std::vector<Collider::Listener>& Collider::Listeners() {
     if (!listenerCache_) listenerCache_ = std::make_unique<ListenerCache>();
     ListenerCache& cache = *listenerCache_;
     const GameObject* go = gameObject();
-    // The list holds every component in order (destroyed ones are skipped at delivery), so it only
-    // goes stale when a component joins or leaves.
-    if (cache.built && cache.edits == go->ComponentEdits()) return cache.listeners;
+    if (cache.CurrentFor(go)) return cache.listeners;
     cache.listeners.clear();
     const int count = go->ComponentCount();
     for (int i = 0; i < count; ++i) {
@@ -919,35 +956,14 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>(true);
 }
 
-namespace {
-
-Vector3 AbsScale(const Transform* t) {
-    const Vector3 s = t->lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
-
-}  // namespace
-
 Shape SphereCollider::WorldShape() const {
     const Placement p = ShapeAt(*transform());
     return Shape::Sphere(p.centre, p.radius);
 }
 
 SphereCollider::Placement SphereCollider::ShapeAt(const Transform& placement) const {
-    const Transform* t = &placement;
-    const float r = std::fabs(radius);
-    const bool atOrigin = center.x == 0.0f && center.y == 0.0f && center.z == 0.0f;
-    if (!t->parent()) {
-        // A root: its local placement is its world placement (the common case for battle objects).
-        const Vector3 s = t->localScale();
-        const float k = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
-        Vector3 p = t->localPosition();
-        if (!atOrigin) p += t->localRotation() * Vector3::Scale(s, center);
-        return {ToVec(p), r * k};
-    }
-    const Vector3 s = AbsScale(t);
-    const Vector3 centre = atOrigin ? t->position() : t->TransformPoint(center);
-    return {ToVec(centre), r * std::max(s.x, std::max(s.y, s.z))};
+    const SpherePlacement p = PlaceSphere(*this, placement);
+    return {p.centre, p.radius};
 }
 
 Shape BoxCollider::WorldShape() const {

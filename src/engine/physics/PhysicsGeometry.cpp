@@ -139,6 +139,26 @@ float Nth(std::vector<float>& values, size_t k) {
 }
 
 constexpr uint32_t kNoCell = ~0u;
+
+// By a comparison's true lanes (bit l for lane l): those lanes in order, then lane 0 for the rest, so
+// that four writes put the lanes found first; and how many they are.
+struct LanePacking {
+    uint8_t lanes[16][4];
+    uint8_t count[16];
+};
+constexpr LanePacking MakeLanePacking() {
+    LanePacking p{};
+    for (uint32_t bits = 0; bits < 16; ++bits) {
+        uint8_t n = 0;
+        for (uint8_t l = 0; l < 4; ++l)
+            if ((bits >> l) & 1u) p.lanes[bits][n++] = l;
+        p.count[bits] = n;
+        for (uint8_t k = n; k < 4; ++k) p.lanes[bits][k] = 0;
+    }
+    return p;
+}
+constexpr LanePacking kLanePacking = MakeLanePacking();
+
 constexpr size_t kSamples = 64;
 constexpr double kCellsPerShape = 8.0;
 constexpr int kGridLife = 16;  // updates before the grid is chosen afresh
@@ -153,7 +173,7 @@ int32_t BroadPhase::Cell(float coordinate, float origin, float limit, int32_t co
     return i < count ? i : count - 1;
 }
 
-void BroadPhase::ChooseGrid(const Aabb* bounds, size_t count) {
+void BroadPhase::ChooseGrid(BoundsView bounds, size_t count) {
     // One cell holding everything, unless the samples give a better grid.
     axisU_ = &Vec3::x;
     axisV_ = &Vec3::z;
@@ -289,10 +309,23 @@ size_t BroadPhase::Collect(const Aabb& box, uint32_t after, uint8_t own, uint32_
             const I4 tag = LoadI(tags + k);
             hit &= ((tag & slotMask) > afterV) & (((tag | mineV) & requiredV) == requiredV);
             const uint32_t bits = LaneBits(hit);
-            for (uint32_t l = 0; l < 4; ++l) {
-                if (n < cap) out[n] = tags[k + l] & kSlotMask;
-                n += (bits >> l) & 1u;
+            // The slots of the lanes found, packed to the front of four writes and all read before
+            // them, so no write waits on a read (all four only while they fit: those past the found
+            // ones are overwritten or left beyond the count).
+            const uint32_t* found = tags + k;
+            const uint8_t* order = kLanePacking.lanes[bits];
+            const uint32_t count = kLanePacking.count[bits];
+            if (n + 4 <= cap) {
+                const uint32_t a0 = found[order[0]], a1 = found[order[1]], a2 = found[order[2]],
+                               a3 = found[order[3]];
+                out[n] = a0 & kSlotMask;
+                out[n + 1] = a1 & kSlotMask;
+                out[n + 2] = a2 & kSlotMask;
+                out[n + 3] = a3 & kSlotMask;
+            } else {
+                for (uint32_t l = 0; l < count; ++l) out[n + l] = found[order[l]] & kSlotMask;
             }
+            n += count;
         }
         // Without the columns, one at a time.
         for (; k < last; ++k) {
@@ -324,6 +357,16 @@ void BroadPhase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8
 
 void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
                         uint8_t required, bool lookups) {
+    UpdateFrom(BoundsView{bounds, nullptr}, slots, flags, count, required, lookups);
+}
+
+void BroadPhase::UpdateBySlot(const Aabb* bySlot, const uint32_t* slots, const uint8_t* flags, size_t count,
+                              uint8_t required, bool lookups) {
+    UpdateFrom(BoundsView{bySlot, slots}, slots, flags, count, required, lookups);
+}
+
+void BroadPhase::UpdateFrom(BoundsView bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
+                            uint8_t required, bool lookups) {
     required_ = static_cast<uint32_t>(required & 3u) << kFlagShift;
     auto tagOf = [&](size_t k) { return slots[k] | static_cast<uint32_t>(flags[k] & 3u) << kFlagShift; };
     // Any grid finds the same pairs and scenes change little from step to step, so the grid is chosen
@@ -381,11 +424,15 @@ void BroadPhase::Update(const Aabb* bounds, const uint32_t* slots, const uint8_t
     items_.resize(sum);
     lookups_ = lookups;
     if (lookups) {
+        // Every item's entry is written below: only the padding is set here.
         for (int a = 0; a < 3; ++a) {
-            lows_[a].assign(sum + 4, NAN);
-            highs_[a].assign(sum + 4, NAN);
+            lows_[a].resize(sum + 4);
+            highs_[a].resize(sum + 4);
+            std::fill(lows_[a].begin() + sum, lows_[a].end(), NAN);
+            std::fill(highs_[a].begin() + sum, highs_[a].end(), NAN);
         }
-        tags_.assign(sum + 4, 0);
+        tags_.resize(sum + 4);
+        std::fill(tags_.begin() + sum, tags_.end(), 0u);
     }
     for (size_t k = count; k-- > 0;) {
         const uint32_t cell = cells_[k];

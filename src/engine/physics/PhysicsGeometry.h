@@ -146,6 +146,9 @@ class BroadPhase {
     // `required` (by default one bit: at least one side wanted). CollectTouching needs `lookups`.
     void Update(const Aabb* bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
                 uint8_t required = 1, bool lookups = false);
+    // The same with the bounds found by slot: shape k has bySlot[slots[k]].
+    void UpdateBySlot(const Aabb* bySlot, const uint32_t* slots, const uint8_t* flags, size_t count,
+                      uint8_t required, bool lookups);
     // Calls fn(i, j) once for each pair of live slots whose bounds overlap and whose flags qualify;
     // i and j in no given order.
     template <typename Fn>
@@ -189,7 +192,16 @@ class BroadPhase {
     }
     // CollectTouching without `keep`.
     size_t Collect(const Aabb& box, uint32_t after, uint8_t own, uint32_t* out) const;
-    void ChooseGrid(const Aabb* bounds, size_t count);
+    // The bounds of an update's shape k: base[k], or base[index[k]] given an index.
+    struct BoundsView {
+        const Aabb* base;
+        const uint32_t* index;
+        const Aabb& operator[](size_t k) const { return index ? base[index[k]] : base[k]; }
+    };
+    // What both packed updates do.
+    void UpdateFrom(BoundsView bounds, const uint32_t* slots, const uint8_t* flags, size_t count,
+                    uint8_t required, bool lookups);
+    void ChooseGrid(BoundsView bounds, size_t count);
     int32_t Cell(float coordinate, float origin, float limit, int32_t count) const;
     // Bounds placed at non-numbers meet nothing.
     static bool Ordered(const Aabb& b) {

@@ -9,6 +9,16 @@ namespace {
 constexpr float kCharacterHitLife = 1.0f;
 constexpr float kEnemyHitLife = 0.5f;
 constexpr const char* kGoldDungeonHit = "GoldDungeon_Hit";
+
+// other->GetComponentInParent<T>(): mostly on the touched collider's own object, which the collider
+// keeps, sparing a walk over that object's components at every hit.
+template <typename T>
+T* BehindCollider(engine::Collider* other) {
+    const engine::GameObject* go = other->gameObject();
+    if (go && go->ActiveInHierarchy())
+        if (T* own = other->OwnComponent<T>()) return own;
+    return other->GetComponentInParent<T>();
+}
 }  // namespace
 
 void NormalBullet::Awake() {
@@ -46,7 +56,7 @@ void NormalBullet::OnTriggerEnter(engine::Collider* other) {
     // Keep a handle: a hit may end the battle and return this bullet with everything else.
     engine::Ref<NormalBullet> self(this);
     if (dmgPack.owner == DamagePack::Owner::Enemy) {
-        CharacterBase* c = other->GetComponentInParent<CharacterBase>();
+        CharacterBase* c = BehindCollider<CharacterBase>(other);
         if (c && c->gameObject()->ActiveInHierarchy()) {
             engine::Ref<CharacterBase> target(c);
             c->SetHit(CopyPack());
@@ -56,7 +66,7 @@ void NormalBullet::OnTriggerEnter(engine::Collider* other) {
             enterCnt += 1;
         }
     } else {
-        EnemyBase* e = other->GetComponentInParent<EnemyBase>();
+        EnemyBase* e = BehindCollider<EnemyBase>(other);
         if (e && e->gameObject()->ActiveInHierarchy()) {
             if (!HitEnemy(e)) return;
             if (!self) return;

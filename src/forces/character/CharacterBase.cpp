@@ -597,7 +597,7 @@ void CharacterBase::UpdateAnimationIgnoreTimeScale() {
             break;
         }
     if (!state) return;
-    if (!state->enabled) a->Play(state->name());
+    if (!state->enabled()) a->Play(state->name());
     state->time += engine::Time::unscaledDeltaTime();
     a->Sample();
     if (state->time > state->length()) {

@@ -42,6 +42,18 @@ bool EraseRef(ObjectPool::RefList& list, const engine::GameObject* obj, size_t* 
     return true;
 }
 
+// q.normalized(), remembered for the last q (told apart by its bits): one pool's turn comes back each time.
+engine::Quaternion NormalizedOf(engine::Quaternion q) {
+    static engine::Quaternion lastIn, lastOut;
+    static bool known = false;
+    if (!known || !engine::SameBits(q, lastIn)) {
+        lastIn = q;
+        lastOut = q.normalized();
+        known = true;
+    }
+    return lastOut;
+}
+
 }  // namespace
 
 engine::GameObject* ObjectPool::GetObject(const std::string& name, bool isNeedPanal, LoadType loadType,
@@ -137,7 +149,13 @@ void ObjectPool::AttachObject(engine::GameObject* obj) {
         // nothing runs between the move and the turn that could see the difference.
         const engine::Quaternion worldRot = t->rotation();
         t->SetParent(root, false);
-        if (t->parent() == root) t->SetLocalRotation(TurnUnderRoot(worldRot));
+        if (t->parent() == root) {
+            // Mostly the turn is already there (a returning object was just turned back to the angles it
+            // recorded, under a root that does not turn): the set would normalise it again only to find
+            // the same bits.
+            const engine::Quaternion turn = TurnUnderRoot(worldRot);
+            if (!engine::SameBits(t->localRotation(), NormalizedOf(turn))) t->SetLocalRotation(turn);
+        }
     } else {
         t->SetParent(root, true);
     }

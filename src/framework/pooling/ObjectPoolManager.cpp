@@ -43,8 +43,12 @@ namespace {
 // Up to the last 8 bytes of a name, with its length: pool names share long prefixes ("Normal_Bullet_").
 uint64_t TailOf(const std::string& name) {
     uint64_t tail = 0;
-    const size_t n = std::min<size_t>(name.size(), sizeof(tail));
-    std::memcpy(&tail, name.data() + name.size() - n, n);
+    // A copy of a fixed 8 bytes is one load; one of a varying length goes through the stack, and reading
+    // it back stalls on every lookup.
+    if (name.size() >= sizeof(tail))
+        std::memcpy(&tail, name.data() + name.size() - sizeof(tail), sizeof(tail));
+    else
+        std::memcpy(&tail, name.data(), name.size());
     return tail ^ static_cast<uint64_t>(name.size());
 }
 

@@ -78,7 +78,7 @@ TEST_F(AnimationFindState, FirstStateInOrderWinsAndOnlyAsciiLettersFold) {
 // and no two players may share one.
 TEST_F(AnimationFindState, StatesStampMovesWithEveryChangeOfTheListAndDiffersBetweenPlayers) {
     const uint64_t start = anim->statesStamp();
-    anim->FindStateIgnoringCase("die")->enabled = true;
+    anim->FindStateIgnoringCase("die")->SetEnabled(true);
     anim->Play("Attack_01");
     anim->Advance(0.1f);
     EXPECT_EQ(anim->statesStamp(), start) << "playing and advancing leave the list as it is";

@@ -72,7 +72,7 @@ TEST_F(AnimationPlayer, StopRewindsEveryState) {
     (*anim)["Die"]->time = 1.5f;  // set on a stopped state, then lost to the Stop
     anim->Stop();
     for (AnimationState& s : *anim) {
-        EXPECT_FALSE(s.enabled) << s.name();
+        EXPECT_FALSE(s.enabled()) << s.name();
         EXPECT_EQ(s.time, 0.0f) << s.name();
     }
     EXPECT_FALSE(anim->IsPlaying());

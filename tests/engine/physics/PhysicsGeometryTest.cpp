@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace engine::physics;
@@ -287,6 +288,55 @@ TEST_P(BroadPhaseScenes, LooksUpEveryShapeIntoRoomForExactlyAll) {
         for (const uint32_t s : want)
             if (keep[s]) keptWant.push_back(s);
         EXPECT_EQ(keptSeen, keptWant) << "probe " << p;
+    }
+}
+
+// One grid updated again and again with changing shares of the scene, its bounds found by slot: each
+// update pairs and looks up exactly what the all-pairs check says of that share, whatever the updates
+// before it held (more shapes, fewer, others).
+TEST_P(BroadPhaseScenes, UpdatesBySlotFindExactlyTheirShare) {
+    const std::vector<Aabb> all = GetParam().make();
+    BroadPhase grid;
+    // Every shape, then every other, a few, all but the first third, then all again.
+    const std::vector<std::pair<uint32_t, uint32_t>> shares{
+        {1, 0}, {2, 0}, {7, 3}, {1, static_cast<uint32_t>(all.size() / 3)}, {1, 0}};
+    for (const auto& [step, from] : shares) {
+        std::vector<uint32_t> slots;
+        std::vector<uint8_t> flags;
+        for (uint32_t s = from; s < all.size(); s += step) {
+            slots.push_back(s);
+            flags.push_back(static_cast<uint8_t>(1 + s % 3));  // the first bit, the second, both
+        }
+        grid.UpdateBySlot(all.data(), slots.data(), flags.data(), slots.size(), 3, true);
+        const std::string share = "every " + std::to_string(step) + " from " + std::to_string(from);
+        std::set<std::pair<uint32_t, uint32_t>> expected, found;
+        for (size_t i = 0; i < slots.size(); ++i)
+            for (size_t j = i + 1; j < slots.size(); ++j)
+                if ((flags[i] | flags[j]) == 3 && BroadPhase::Pairs(all[slots[i]], all[slots[j]]))
+                    expected.insert({slots[i], slots[j]});
+        size_t reported = 0;
+        grid.ForEachOverlap([&](uint32_t i, uint32_t j) {
+            found.insert({std::min(i, j), std::max(i, j)});
+            ++reported;
+        });
+        EXPECT_EQ(found, expected) << share;
+        EXPECT_EQ(reported, found.size()) << share << ": a pair reported twice";
+        // Looked up at each shape of the scene and over all, into room for exactly the share.
+        std::vector<Aabb> probes(all);
+        probes.push_back(Aabb{{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}});
+        std::vector<uint32_t> out(grid.Size());
+        for (size_t p = 0; p < probes.size(); ++p) {
+            std::vector<uint32_t> want;
+            for (size_t k = 0; k < slots.size(); ++k)
+                if ((flags[k] | 1) == 3 && BroadPhase::Pairs(probes[p], all[slots[k]]))
+                    want.push_back(slots[k]);
+            std::vector<uint32_t> seen(
+                out.begin(),
+                out.begin() + static_cast<std::ptrdiff_t>(grid.CollectTouching(probes[p], 0, 1, out.data())));
+            std::sort(seen.begin(), seen.end());
+            want.erase(std::remove(want.begin(), want.end(), 0u), want.end());  // not above slot 0
+            EXPECT_EQ(seen, want) << share << ", probe " << p;
+        }
     }
 }
 

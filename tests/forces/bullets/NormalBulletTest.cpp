@@ -174,6 +174,27 @@ TEST_F(NormalBulletTest, InTheGoldDungeonTheHitIsTheDungeonsOwnEffectUnscaled) {
 }
 
 // The pool adds the return component after a copy's set-up when the template has none.
+// A contact on a part of an enemy (a collider on a child object without an enemy of its own) is a hit on
+// the enemy the part belongs to, each time it is touched.
+TEST_F(NormalBulletTest, AHitOnAnEnemysPartReachesTheEnemyItBelongsTo) {
+    // The part stands well ahead of the enemy's own collider: a shot meets it first and ends there.
+    EnemyBase* e = Enemy({0.0f, 0.0f, 12.0f});
+    engine::GameObject* part = engine::GameObject::Create("Part", e->transform());
+    part->tag = e->gameObject()->tag;
+    part->transform()->SetPosition({0.0f, 0.0f, 4.0f});
+    part->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    float hp = e->curHP;
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        NormalBullet* b = Fire<NormalBullet>(kBullet, {}, {0.0f, 0.0f, 20.0f});
+        ASSERT_NE(b, nullptr);
+        Seconds(0.4);
+        EXPECT_LT(e->curHP, hp);
+        EXPECT_FALSE(b->gameObject()->activeSelf()) << "went back at the hit";
+        hp = e->curHP;
+    }
+}
+
 TEST_F(NormalBulletTest, ABulletWhoseTemplateHasNoReturnComponentStillGoesBackToItsPool) {
     engine::Resources::RegisterTemplate("Effect/Normal_Bullet_Short_Red_06", [] {
         engine::GameObject* root = engine::GameObject::Create("Bare");

@@ -494,6 +494,9 @@ TEST_F(ObjectPoolTest, ReturnKeepsTheWorldTurnAsAMoveKeepingTheWorldPlacement) {
         {engine::Quaternion(0.0f, -0.0f, 0.0f, 1.0f), engine::Quaternion(0.0f, 0.0f, -0.0f, -1.0f)},
         {turned, engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)},
         {turned, engine::Quaternion(-0.0f, -0.0f, -0.0f, 1.0f)},
+        // A turn met before, under another manager turn: nothing remembered from the earlier one holds.
+        {engine::Quaternion::identity(), engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)},
+        {turned, engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)},
     };
     for (const Case& c : cases) {
         Pools().transform()->SetLocalRotation(c.manager);

@@ -318,7 +318,7 @@ TEST_F(EquipInfoTest, TappingTheCharacterPlaysAnActionAndAModelWhoseStatesAllLoo
     ASSERT_TRUE(TapPage("charPos"));
     std::string playing;
     for (const engine::AnimationState& s : *ani)
-        if (s.enabled) playing = s.name();
+        if (s.enabled()) playing = s.name();
     EXPECT_NE(playing, EquipInfo::kIdleClip);
     for (const char* plain : {"Tutorial", "Die", "Battle_Idle", "Spawn"})
         EXPECT_EQ(playing.find(plain), std::string::npos) << playing;
