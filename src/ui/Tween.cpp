@@ -241,12 +241,10 @@ void TweenFieldOfView::SetValue(float v) {
 // ---------------------------------------------------------------- TweenPlayer
 
 bool TweenPlayer::GatheredStill(const GameObject* target) const {
-    return target == gatheredFrom_ && gatheredTarget_.Get() == target &&
-           target->ComponentEdits() == gatheredEdits_;
+    return gatheredTarget_.Get() == target && target->ComponentEdits() == gatheredEdits_;
 }
 
 void TweenPlayer::Gather(GameObject* target) {
-    gatheredFrom_ = target;
     gatheredTarget_ = Ref<GameObject>(target);
     gatheredEdits_ = target->ComponentEdits();
     gatheredTweens_.clear();

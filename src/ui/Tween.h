@@ -182,7 +182,6 @@ class TweenPlayer : public StepComponent {
     bool waiting_ = false;
     // The target of the last gathering (the same object while the handle still reads the pointer) and
     // its component edits then: with both unchanged it holds exactly the components gathered.
-    const GameObject* gatheredFrom_ = nullptr;
     Ref<GameObject> gatheredTarget_;
     uint64_t gatheredEdits_ = 0;
     std::vector<Tweener*> gatheredTweens_;

@@ -268,7 +268,6 @@ class PopupIngame : public PopupBase {
     // Takes the oldest object out of the pool for a waiting show; null when that shortcut does not
     // apply (the caller then shows at once, after the waiting ones).
     PendingShow* QueueOldestOut(const char* objName, engine::Transform* parent, float returnTime);
-    static bool InReportingStep();
 
     void InitMain(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);
     void InitDungeon(const EnemySpawnController::cChapterSpawnInfo& chapterInfo);

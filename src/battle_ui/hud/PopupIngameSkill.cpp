@@ -155,12 +155,17 @@ bool MayReuseInPlace(const ObjectPoolManager* pools, engine::GameObject* go, con
     return true;
 }
 
-// What handing out again does first, at once: the object leaves the front of the out list for its
-// back, as a return and a fresh take would leave it.
-void TakeOldestOut(ObjectPool* pool, ObjectPoolReturn* opr) {
+// What handing out again changes in the pool and the object's return, whenever its out list turns.
+void ReadyForReuse(ObjectPool* pool, ObjectPoolReturn* opr) {
     opr->IsDeathDestroy = false;
     // The pool would also have dropped the destroyed entries it passed on its way to this one.
     std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
+}
+
+// What handing out again does first, at once: the object leaves the front of the out list for its
+// back, as a return and a fresh take would leave it.
+void TakeOldestOut(ObjectPool* pool, ObjectPoolReturn* opr) {
+    ReadyForReuse(pool, opr);
     const engine::Ref<engine::GameObject> oldest = pool->OutList.front();
     pool->OutList.pop_front();
     pool->OutList.push_back(oldest);
@@ -261,6 +266,13 @@ void InstallStepFlush() {
         g_holdFromStep = 0;
         g_waitingHud = engine::Ref<PopupIngame>();
     });
+}
+
+// Inside a physics step whose end the flush will see: a hit's show may wait for it.
+bool InReportingStep() {
+    if (g_holdFromStep < 0 || !engine::Time::inFixedTimeStep()) return false;
+    const int64_t step = engine::Physics::StepCount();
+    return step != g_flushedStep && step >= g_holdFromStep;
 }
 
 void Restart(const engine::Ref<engine::GameObject>& go) {
@@ -505,12 +517,6 @@ bool PopupIngame::OnClickLevelUp(eAbilityType a) {
 
 // ---- Enemy gauges and numbers ----------------------------------------------------------------------
 
-bool PopupIngame::InReportingStep() {
-    if (g_holdFromStep < 0 || !engine::Time::inFixedTimeStep()) return false;
-    const int64_t step = engine::Physics::StepCount();
-    return step != g_flushedStep && step >= g_holdFromStep;
-}
-
 PopupIngame::PendingShow* PopupIngame::QueueOldestOut(const char* objName, engine::Transform* parent,
                                                       float returnTime) {
     // A batch begins with its first waiting show: what an earlier ask found without one may be gone.
@@ -548,9 +554,7 @@ PopupIngame::PendingShow* PopupIngame::QueueOldestOut(const char* objName, engin
         if (!go || !pools) return nullptr;
         const HudParts parts = PartsOf(oldest, go);
         if (!MayReuseInPlace(pools, go, objName, parent, parts.opr)) return nullptr;
-        parts.opr->IsDeathDestroy = false;
-        // The pool would also have dropped the destroyed entries it passed on its way to this one.
-        std::erase_if(pool->PoolList, [](const engine::Ref<engine::GameObject>& r) { return !r.IsAlive(); });
+        ReadyForReuse(pool, parts.opr);
         bp->shows[at] = pendingShows.size();
         show = &pendingShows.emplace_back();
         show->object = oldest;

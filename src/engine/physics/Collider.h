@@ -99,16 +99,6 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;
 
     physics::Shape WorldShape() const override;
-
-  private:
-    friend class PhysicsWorld;
-    struct Placement {
-        physics::Vec3 centre;
-        float radius;
-    };
-    // Centre and radius as placed by `placement`, which is this object's transform (small enough to
-    // come back in registers).
-    Placement ShapeAt(const Transform& placement) const;
 };
 
 }  // namespace engine

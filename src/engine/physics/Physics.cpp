@@ -33,8 +33,8 @@ struct SpherePlacement {
     float radius;
 };
 
-// SphereCollider::ShapeAt: centre and radius of the sphere as `placement` (its object's transform)
-// places it. Kept inline, as the step places every live sphere with it.
+// Centre and radius of the sphere as `placement` (its object's transform) places it, small enough to
+// come back in registers. Kept inline, as the step places every live sphere with it.
 [[gnu::always_inline]] inline SpherePlacement PlaceSphere(const SphereCollider& c,
                                                           const Transform& placement) {
     const Transform* t = &placement;
@@ -957,13 +957,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Shape SphereCollider::WorldShape() const {
-    const Placement p = ShapeAt(*transform());
+    const SpherePlacement p = PlaceSphere(*this, *transform());
     return Shape::Sphere(p.centre, p.radius);
-}
-
-SphereCollider::Placement SphereCollider::ShapeAt(const Transform& placement) const {
-    const SpherePlacement p = PlaceSphere(*this, placement);
-    return {p.centre, p.radius};
 }
 
 Shape BoxCollider::WorldShape() const {
